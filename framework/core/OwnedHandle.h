@@ -1,0 +1,77 @@
+#pragma once
+
+// One owner for each kind of platform handle: closes on destruction, moves but never copies.
+
+#include <windows.h>
+
+namespace DIDizozodor {
+
+template <typename Traits>
+class OwnedHandle {
+public:
+    using Handle = typename Traits::Handle;
+
+    OwnedHandle() = default;
+    explicit OwnedHandle(Handle handle) : handle_(handle) {}
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
+    OwnedHandle(OwnedHandle&& other) noexcept : handle_(other.release()) {}
+    OwnedHandle& operator=(OwnedHandle&& other) noexcept
+    {
+        if (this != &other)
+            reset(other.release());
+        return *this;
+    }
+    ~OwnedHandle() { reset(); }
+
+    Handle get() const { return handle_; }
+    explicit operator bool() const { return Traits::IsValid(handle_); }
+
+    [[nodiscard]] Handle release()
+    {
+        Handle handle = handle_;
+        handle_ = Traits::Invalid();
+        return handle;
+    }
+
+    void reset(Handle handle = Traits::Invalid())
+    {
+        if (Traits::IsValid(handle_))
+            Traits::Close(handle_);
+        handle_ = handle;
+    }
+
+private:
+    Handle handle_ = Traits::Invalid();
+};
+
+// Events, threads, mutexes, file mappings: kernel handles where both null and
+// INVALID_HANDLE_VALUE mean "none".
+struct KernelHandleTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+    static void Close(Handle handle) { ::CloseHandle(handle); }
+};
+using KernelHandle = OwnedHandle<KernelHandleTraits>;
+
+struct IconTraits {
+    using Handle = HICON;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle handle) { return handle != nullptr; }
+    static void Close(Handle handle) { ::DestroyIcon(handle); }
+};
+using IconHandle = OwnedHandle<IconTraits>;
+
+// Pens, brushes, fonts, bitmaps and regions.
+template <typename GdiHandle>
+struct GdiObjectTraits {
+    using Handle = GdiHandle;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle handle) { return handle != nullptr; }
+    static void Close(Handle handle) { ::DeleteObject(handle); }
+};
+template <typename GdiHandle>
+using GdiObject = OwnedHandle<GdiObjectTraits<GdiHandle>>;
+
+} // namespace DIDizozodor

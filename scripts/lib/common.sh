@@ -1,0 +1,139 @@
+# Shared by the scripts in scripts/: installs what is missing, prepares the project's own Wine
+# prefix, starts the display, wineserver and sound server the programs need, builds both
+# configurations, and stops at exit whatever it started.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+BUILD_WINDOWS=$ROOT/build/windows
+BUILD_NATIVE=$ROOT/build/native
+STATE_DIR=$ROOT/build/state
+
+export WINEPREFIX=$ROOT/.wine
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+PACKAGES=(
+    cmake ninja-build g++ clang libclang-rt-14-dev zlib1g-dev googletest
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev libstb-dev
+    wine wine64 xvfb xauth pulseaudio pulseaudio-utils xdotool imagemagick
+)
+
+say() { printf '== %s\n' "$*"; }
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+ensure_packages() {
+    local missing=() package
+    for package in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    say "installing ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+STARTED_XVFB_PID=
+STARTED_WINESERVER=
+STARTED_PULSEAUDIO=
+
+stop_services() {
+    if [ -n "$STARTED_WINESERVER" ]; then
+        wineserver -k 2>/dev/null
+        wineserver -w 2>/dev/null
+        STARTED_WINESERVER=
+    fi
+    if [ -n "$STARTED_PULSEAUDIO" ]; then
+        pulseaudio --kill 2>/dev/null
+        STARTED_PULSEAUDIO=
+    fi
+    if [ -n "$STARTED_XVFB_PID" ]; then
+        kill "$STARTED_XVFB_PID" 2>/dev/null
+        wait "$STARTED_XVFB_PID" 2>/dev/null
+        STARTED_XVFB_PID=
+    fi
+}
+
+start_display() {
+    [ -n "${DISPLAY:-}" ] && return 0
+    mkdir -p "$STATE_DIR"
+    local number_file=$STATE_DIR/xvfb-display
+    : >"$number_file"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    STARTED_XVFB_PID=$!
+    local tries=0
+    while [ ! -s "$number_file" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$STARTED_XVFB_PID" 2>/dev/null; then
+            echo "Xvfb did not start" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+    say "started Xvfb on $DISPLAY"
+}
+
+start_sound() {
+    pactl info >/dev/null 2>&1 && return 0
+    # Wine needs a default playback endpoint; a null sink gives one without any hardware.
+    pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false -n \
+        --load="module-null-sink sink_name=test" --load="module-native-protocol-unix" >/dev/null 2>&1
+    local tries=0
+    until pactl info >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        if [ $tries -gt 50 ]; then
+            echo "PulseAudio did not start" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    STARTED_PULSEAUDIO=1
+    say "started PulseAudio with a null sink"
+}
+
+start_wine() {
+    mkdir -p "$WINEPREFIX"
+    # A persistent server makes each test executable start in well under a second.
+    wineserver -p &
+    STARTED_WINESERVER=1
+    [ -f "$WINEPREFIX/system.reg" ] || say "creating the Wine prefix $WINEPREFIX"
+    # wineboot also starts Wine's background services now, with their output going nowhere:
+    # started later by a test they would inherit its output pipe and ctest would wait forever.
+    wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; return 1; }
+    # With no window manager on our own Xvfb, Wine waits two seconds for one at every hide
+    # or destroy of a managed window; unmanaged windows skip that. A real desktop keeps its WM.
+    local x11='HKCU\Software\Wine\X11 Driver'
+    if [ -n "$STARTED_XVFB_PID" ]; then
+        wine reg add "$x11" /v Managed /d N /f >/dev/null 2>&1
+    else
+        wine reg delete "$x11" /v Managed /f >/dev/null 2>&1
+    fi
+}
+
+start_services() {
+    trap stop_services EXIT
+    start_display && start_sound && start_wine
+}
+
+# configure_and_build <build dir> [cmake options...]
+configure_and_build() {
+    local dir=$1
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+    fi
+    cmake --build "$dir" -j "$(nproc)"
+}
+
+build_windows() {
+    say "building the Windows configuration"
+    configure_and_build "$BUILD_WINDOWS" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake"
+}
+
+build_native() {
+    say "building the native configuration (ASan, UBSan)"
+    configure_and_build "$BUILD_NATIVE" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+}
