@@ -3,11 +3,14 @@
 # configurations, and stops at exit whatever it started.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-BUILD_WINDOWS=$ROOT/build/windows
-BUILD_NATIVE=$ROOT/build/native
-STATE_DIR=$ROOT/build/state
+# Both can be moved (KORVEL_BUILD_DIR, KORVEL_WINEPREFIX) so that two checkouts or two people
+# on one machine do not share a build tree or a Wine server.
+BUILD_BASE=${KORVEL_BUILD_DIR:-$ROOT/build}
+BUILD_WINDOWS=$BUILD_BASE/windows
+BUILD_NATIVE=$BUILD_BASE/native
+STATE_DIR=$BUILD_BASE/state
 
-export WINEPREFIX=$ROOT/.wine
+export WINEPREFIX=${KORVEL_WINEPREFIX:-$ROOT/.wine}
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
