@@ -74,4 +74,13 @@ struct GdiObjectTraits {
 template <typename GdiHandle>
 using GdiObject = OwnedHandle<GdiObjectTraits<GdiHandle>>;
 
+// Registry keys opened or created by us; the predefined root keys are never held here.
+struct RegistryKeyTraits {
+    using Handle = HKEY;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle handle) { return handle != nullptr; }
+    static void Close(Handle handle) { ::RegCloseKey(handle); }
+};
+using RegistryKey = OwnedHandle<RegistryKeyTraits>;
+
 } // namespace DIDizozodor

@@ -1,0 +1,29 @@
+#pragma once
+
+// The engine's settings key: its location, its sixteen value names, and reading and writing the
+// record there. Used by the settings store and by tools that stand in for the engine.
+
+#include "app/audio/AudioProcessSettingRecord.h"
+#include "app/audio/CRegistryHelper.h"
+
+// HKEY_LOCAL_MACHINE "SOFTWARE\Korvel\Audio By Korvel".
+RegistryLocation EngineSettingsLocation();
+
+// "Switch", "Mode", "Switch_EQ", "Switch_KVS", "EQ_VALUE_0".."EQ_VALUE_9", "KVS_VALUE",
+// "Switch_Volume" for fields 0..15.
+const wchar_t* SettingValueName(int index);
+
+// Reads every value of an open key into `record`. A missing switch keeps the field as it was; a
+// missing number reads as 0. A value that is not a 4-byte REG_DWORD counts as missing.
+void ReadSettingValues(const CRegistryHelper& key, AudioProcessSettingRecord& record);
+// Writes the sixteen values in order, switches as 0/1. Answers whether every write succeeded.
+bool WriteSettingValues(const CRegistryHelper& key, const AudioProcessSettingRecord& record);
+
+// One-shot helpers for callers without a store. Both answer false when the key cannot be opened
+// (reading leaves `record` untouched then); neither creates the key.
+bool ReadSettingsRecord(const RegistryLocation& where, AudioProcessSettingRecord& record);
+bool WriteSettingsRecord(const RegistryLocation& where, const AudioProcessSettingRecord& record);
+
+// For an engine being installed: creates the key if needed and writes the start value of every
+// value that is missing or not a 4-byte REG_DWORD, leaving good values alone.
+bool SeedMissingSettingValues(const RegistryLocation& where = EngineSettingsLocation());

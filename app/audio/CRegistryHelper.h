@@ -1,0 +1,40 @@
+#pragma once
+
+// Scope holder of one registry key, with the few value operations the audio settings need.
+// Every access goes through the 64-bit view, so a 32-bit build sees the engine's key too.
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "framework/core/OwnedHandle.h"
+
+// Where a watched or stored key lives: a predefined root and a sub-key path.
+struct RegistryLocation {
+    HKEY root;
+    const wchar_t* subKey;
+};
+
+class CRegistryHelper {
+public:
+    CRegistryHelper() = default;
+    CRegistryHelper(CRegistryHelper&&) noexcept = default;
+    CRegistryHelper& operator=(CRegistryHelper&&) noexcept = default;
+
+    // Opens an existing key; never creates one. Closes whatever was held before.
+    [[nodiscard]] bool Open(const RegistryLocation& where, REGSAM access);
+    // Opens the key, creating it (and missing parents) where needed.
+    [[nodiscard]] bool Create(const RegistryLocation& where, REGSAM access);
+    void Close() { key_.reset(); }
+
+    HKEY get() const { return key_.get(); }
+    explicit operator bool() const { return static_cast<bool>(key_); }
+
+    // Answers true only for a 4-byte REG_DWORD: any other type or size counts as missing, so a
+    // string or a short binary value is never read as a number.
+    [[nodiscard]] bool ReadDword(const wchar_t* name, int32_t& value) const;
+    [[nodiscard]] bool WriteDword(const wchar_t* name, int32_t value) const;
+
+private:
+    DIDizozodor::RegistryKey key_;
+};

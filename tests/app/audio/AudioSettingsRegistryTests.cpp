@@ -1,0 +1,161 @@
+#include "app/audio/AudioSettingsRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestRegistryKey.h"
+
+namespace {
+
+AudioProcessSettingRecord RecordCounting(int first)
+{
+    AudioProcessSettingRecord record;
+    for (int index = 0; index < kSettingFieldCount; ++index)
+        SettingField(record, index) = first + index;
+    return record;
+}
+
+} // namespace
+
+TEST(AudioSettingsRegistry, KeyAndValueNamesAreTheEngines)
+{
+    const RegistryLocation where = EngineSettingsLocation();
+    EXPECT_EQ(HKEY_LOCAL_MACHINE, where.root);
+    EXPECT_STREQ(L"SOFTWARE\\Korvel\\Audio By Korvel", where.subKey);
+
+    const wchar_t* const kNames[kSettingFieldCount] = {
+        L"Switch", L"Mode", L"Switch_EQ", L"Switch_KVS",
+        L"EQ_VALUE_0", L"EQ_VALUE_1", L"EQ_VALUE_2", L"EQ_VALUE_3", L"EQ_VALUE_4",
+        L"EQ_VALUE_5", L"EQ_VALUE_6", L"EQ_VALUE_7", L"EQ_VALUE_8", L"EQ_VALUE_9",
+        L"KVS_VALUE", L"Switch_Volume",
+    };
+    for (int index = 0; index < kSettingFieldCount; ++index)
+        EXPECT_STREQ(kNames[index], SettingValueName(index)) << index;
+    EXPECT_EQ(nullptr, SettingValueName(16));
+}
+
+TEST(AudioSettingsRegistry, StartRecordHasTheVolumeSectionOn)
+{
+    AudioProcessSettingRecord expected;
+    expected.switchOn = 1;
+    expected.surroundAmount = 80;
+    expected.volumeOn = 1;
+    EXPECT_EQ(expected, StartSettingsRecord());
+}
+
+TEST(AudioSettingsRegistry, SwitchesReadOnOnlyWhenPositive)
+{
+    TestRegistryKey key(L"SwitchesRead");
+    struct Case { int32_t stored; int32_t shown; };
+    const Case kCases[] = {{-1, 0}, {0, 0}, {1, 1}, {7, 1}, {INT32_MIN, 0}, {INT32_MAX, 1}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.stored);
+        for (const wchar_t* name : {L"Switch", L"Switch_EQ", L"Switch_KVS", L"Switch_Volume"})
+            key.SetDword(name, c.stored);
+        AudioProcessSettingRecord record;
+        ASSERT_TRUE(ReadSettingsRecord(key.Location(), record));
+        EXPECT_EQ(c.shown, record.switchOn);
+        EXPECT_EQ(c.shown, record.eqOn);
+        EXPECT_EQ(c.shown, record.surroundOn);
+        EXPECT_EQ(c.shown, record.volumeOn);
+    }
+}
+
+TEST(AudioSettingsRegistry, NumbersReadAsStoredWithoutRangeCheck)
+{
+    TestRegistryKey key(L"NumbersRead");
+    key.SetDword(L"Mode", 9);
+    key.SetDword(L"EQ_VALUE_0", -6);
+    key.SetDword(L"EQ_VALUE_9", 1000);
+    key.SetDword(L"KVS_VALUE", -1);
+    AudioProcessSettingRecord record;
+    ASSERT_TRUE(ReadSettingsRecord(key.Location(), record));
+    EXPECT_EQ(9, record.mode);
+    EXPECT_EQ(-6, record.eqGains[0]);
+    EXPECT_EQ(1000, record.eqGains[9]);
+    EXPECT_EQ(-1, record.surroundAmount);
+}
+
+// A missing switch keeps what the record had; a missing number reads 0. Values of another
+// type or size count as missing in the same way and are never read as garbage.
+TEST(AudioSettingsRegistry, MissingOrMistypedValuesFollowTheFieldRules)
+{
+    TestRegistryKey key(L"MissingValues");
+    struct Case { const char* what; void (*store)(const TestRegistryKey&, const wchar_t*); };
+    const Case kCases[] = {
+        {"missing", [](const TestRegistryKey& k, const wchar_t* name) { k.DeleteValue(name); }},
+        {"REG_SZ", [](const TestRegistryKey& k, const wchar_t* name) { k.SetString(name, L"5"); }},
+        {"REG_QWORD", [](const TestRegistryKey& k, const wchar_t* name) { k.SetQword(name, 5); }},
+        {"short REG_BINARY", [](const TestRegistryKey& k, const wchar_t* name) {
+             const uint8_t bytes[2] = {0x05, 0x00};
+             k.SetBinary(name, bytes, sizeof(bytes));
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+        for (int index = 0; index < kSettingFieldCount; ++index)
+            c.store(key, SettingValueName(index));
+
+        AudioProcessSettingRecord record = RecordCounting(3);
+        ASSERT_TRUE(ReadSettingsRecord(key.Location(), record));
+        AudioProcessSettingRecord expected;  // numbers 0
+        expected.switchOn = 3;               // switches as they were
+        expected.eqOn = 5;
+        expected.surroundOn = 6;
+        expected.volumeOn = 18;
+        EXPECT_EQ(expected, record);
+        key.Delete();
+    }
+}
+
+TEST(AudioSettingsRegistry, WritingNormalisesSwitchesAndKeepsNumbers)
+{
+    TestRegistryKey key(L"Writing");
+    key.Create();
+    AudioProcessSettingRecord record = RecordCounting(-3);
+    record.switchOn = 7;
+    record.eqOn = -1;
+    record.surroundOn = 0;
+    record.volumeOn = 2;
+    ASSERT_TRUE(WriteSettingsRecord(key.Location(), record));
+
+    for (int index = 0; index < kSettingFieldCount; ++index) {
+        SCOPED_TRACE(index);
+        int32_t stored = 0;
+        ASSERT_TRUE(key.ReadDword(SettingValueName(index), stored));
+        const int32_t field = SettingField(record, index);
+        EXPECT_EQ(IsSwitchField(index) ? (field != 0 ? 1 : 0) : field, stored);
+    }
+}
+
+TEST(AudioSettingsRegistry, NothingCreatesAMissingKeyButSeeding)
+{
+    TestRegistryKey key(L"NoCreate");
+    AudioProcessSettingRecord record = RecordCounting(1);
+    EXPECT_FALSE(ReadSettingsRecord(key.Location(), record));
+    EXPECT_EQ(RecordCounting(1), record);
+    EXPECT_FALSE(WriteSettingsRecord(key.Location(), StartSettingsRecord()));
+    EXPECT_FALSE(key.Exists());
+
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    ASSERT_TRUE(ReadSettingsRecord(key.Location(), record));
+    EXPECT_EQ(StartSettingsRecord(), record);
+}
+
+TEST(AudioSettingsRegistry, SeedingKeepsGoodValuesAndRepairsBadOnes)
+{
+    TestRegistryKey key(L"Seeding");
+    key.SetDword(L"Mode", 2);
+    key.SetDword(L"KVS_VALUE", 33);
+    key.SetString(L"Switch", L"on");
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+
+    AudioProcessSettingRecord expected = StartSettingsRecord();
+    expected.mode = 2;
+    expected.surroundAmount = 33;
+    AudioProcessSettingRecord record;
+    ASSERT_TRUE(ReadSettingsRecord(key.Location(), record));
+    EXPECT_EQ(expected, record);
+}

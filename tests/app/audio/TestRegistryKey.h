@@ -1,0 +1,45 @@
+#pragma once
+
+// A registry key of the test's own under HKLM, deleted with everything in it when the test ends,
+// and a second process that writes values there.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/audio/CRegistryHelper.h"
+
+class TestRegistryKey {
+public:
+    // `name` becomes the last part of the path; any leftover from an earlier run is removed.
+    explicit TestRegistryKey(const wchar_t* name);
+    ~TestRegistryKey();
+    TestRegistryKey(const TestRegistryKey&) = delete;
+    TestRegistryKey& operator=(const TestRegistryKey&) = delete;
+
+    RegistryLocation Location() const { return {HKEY_LOCAL_MACHINE, path_.c_str()}; }
+    const std::wstring& Path() const { return path_; }
+
+    bool Exists() const;
+    void Create() const;
+    void Delete() const;
+    void SetDword(const wchar_t* name, int32_t value) const;
+    void SetQword(const wchar_t* name, uint64_t value) const;
+    void SetString(const wchar_t* name, const wchar_t* text) const;
+    void SetBinary(const wchar_t* name, const void* data, DWORD size) const;
+    void DeleteValue(const wchar_t* name) const;
+    // Answers false when the value is missing or not a 4-byte REG_DWORD.
+    bool ReadDword(const wchar_t* name, int32_t& value) const;
+
+private:
+    void SetRaw(const wchar_t* name, DWORD type, const void* data, DWORD size) const;
+
+    std::wstring path_;
+};
+
+// Runs a program to its end with the given command line and answers its exit code (or -1).
+int RunProcess(const std::wstring& commandLine);
+
+// `reg add` of a REG_DWORD in another process.
+bool AddDwordFromOtherProcess(const std::wstring& keyPath, const wchar_t* name, int32_t value);
