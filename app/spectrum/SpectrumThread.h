@@ -1,0 +1,58 @@
+#pragma once
+
+// The worker that turns the engine's shared block into meter levels: about ten frames a
+// second while the block is attached, one attach attempt every three seconds while it is not.
+// It touches no view; it hands each frame to a LevelDisplay and asks that display to repaint.
+
+#include <windows.h>
+
+#include <atomic>
+
+#include "app/spectrum/LevelDisplay.h"
+#include "app/spectrum/SharedFrameBlock.h"
+#include "framework/core/OwnedHandle.h"
+
+class SpectrumThread {
+public:
+    struct Timing {
+        DWORD retryMs = 3000;
+        DWORD frameMs = 100;
+    };
+
+    // `block` and `display` must outlive the thread; `display` may be none (frames are then
+    // computed and dropped). The owner detaches the block only after Stop.
+    SpectrumThread(SharedFrameBlock& block, LevelDisplay* display);
+    SpectrumThread(SharedFrameBlock& block, LevelDisplay* display, const wchar_t* blockName, Timing timing);
+    SpectrumThread(const SpectrumThread&) = delete;
+    SpectrumThread& operator=(const SpectrumThread&) = delete;
+    // Stops and joins the thread if it still runs.
+    ~SpectrumThread();
+
+    // Starts the thread once. Answers false if it was already started or could not start.
+    [[nodiscard]] bool Start();
+    // Safe from any thread: the worker ends at once, also from inside a pause.
+    void RequestStop();
+    // Requests the stop and waits for the worker to end.
+    void Stop();
+
+    bool IsRunning() const;
+    // Number of attach attempts made so far (the first one included).
+    long AttachAttempts() const { return attachAttempts_.load(); }
+
+private:
+    static DWORD WINAPI ThreadMain(void* self);
+    DWORD Run();
+    bool TryAttach();
+    // Pauses for `ms`; answers true when a stop was requested.
+    bool PauseOrStop(DWORD ms);
+    bool StopRequested() const { return stopRequested_.load() != 0; }
+
+    SharedFrameBlock& block_;
+    LevelDisplay* display_;
+    const wchar_t* blockName_;
+    Timing timing_;
+    std::atomic<long> stopRequested_{0};
+    std::atomic<long> attachAttempts_{0};
+    DIDizozodor::KernelHandle stopEvent_;
+    DIDizozodor::KernelHandle thread_;
+};

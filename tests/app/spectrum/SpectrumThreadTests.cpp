@@ -1,0 +1,191 @@
+#include "app/spectrum/SpectrumThread.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <string>
+
+using DIDizozodor::KernelHandle;
+
+namespace {
+
+const wchar_t kTestBlockName[] = L"Global\\KorvelTestSpectrumBlock";
+
+// Records where repaint requests come from; the levels themselves go through the base's lock.
+class RecordingDisplay : public LevelDisplay {
+public:
+    void RequestRepaint() override
+    {
+        repaintThread = ::GetCurrentThreadId();
+        ++repaints;
+    }
+
+    // Waits up to `ms` for a frame whose loudest bin is `bin`.
+    bool WaitForLoudestBin(std::size_t bin, DWORD ms, float* levels)
+    {
+        const ULONGLONG deadline = ::GetTickCount64() + ms;
+        do {
+            if (CopyLevels(levels) &&
+                std::size_t(std::max_element(levels, levels + kLevelCount) - levels) == bin)
+                return true;
+            ::Sleep(20);
+        } while (::GetTickCount64() < deadline);
+        return false;
+    }
+
+    std::atomic<DWORD> repaintThread{0};
+    std::atomic<int> repaints{0};
+};
+
+bool WaitForAttempts(const SpectrumThread& thread, long attempts, DWORD ms)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + ms;
+    while (thread.AttachAttempts() < attempts) {
+        if (::GetTickCount64() >= deadline)
+            return false;
+        ::Sleep(5);
+    }
+    return true;
+}
+
+std::wstring SiblingPath(const wchar_t* fileName)
+{
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring result(path);
+    result.resize(result.find_last_of(L"\\/") + 1);
+    return result + fileName;
+}
+
+} // namespace
+
+TEST(SpectrumThread, PublishesFramesFromTheBlockOnItsOwnThread)
+{
+    SharedFrameBlock engineSide;
+    ASSERT_TRUE(OpenFrameBlock(engineSide, kTestBlockName));
+    float* samples = engineSide.WritableSamples();
+    for (int n = 0; n < 256; ++n)
+        samples[n] = float(std::cos(2 * 3.14159265358979323846 * 8 * n / 256));
+    samples[40] = std::numeric_limits<float>::quiet_NaN();
+
+    SharedFrameBlock block;
+    RecordingDisplay display;
+    SpectrumThread thread(block, &display, kTestBlockName, SpectrumThread::Timing{3000, 10});
+    ASSERT_TRUE(thread.Start());
+    EXPECT_FALSE(thread.Start());
+
+    float levels[kLevelCount];
+    ASSERT_TRUE(display.WaitForLoudestBin(8, 5000, levels));
+    EXPECT_NEAR(97.0f, levels[8], 0.5f);
+    EXPECT_EQ(1, thread.AttachAttempts());
+    thread.Stop();
+
+    EXPECT_FALSE(thread.IsRunning());
+    EXPECT_GE(display.repaints.load(), 1);
+    EXPECT_NE(::GetCurrentThreadId(), display.repaintThread.load());
+    // Stopped means stopped: no frame arrives afterwards.
+    const int repaintsAtStop = display.repaints.load();
+    ::Sleep(50);
+    EXPECT_EQ(repaintsAtStop, display.repaints.load());
+}
+
+TEST(SpectrumThread, RunsWithoutADisplay)
+{
+    SharedFrameBlock engineSide;
+    ASSERT_TRUE(OpenFrameBlock(engineSide, kTestBlockName));
+    SharedFrameBlock block;
+    SpectrumThread thread(block, nullptr, kTestBlockName, SpectrumThread::Timing{3000, 1});
+    ASSERT_TRUE(thread.Start());
+    ::Sleep(50);
+    EXPECT_TRUE(thread.IsRunning());
+}
+
+// Both pauses end as soon as the stop is requested: closing the window never waits them out.
+TEST(SpectrumThread, StopEndsThePauseAtOnce)
+{
+    struct Case {
+        const char* name;
+        bool blockAvailable;
+    };
+    const Case cases[] = {{"waiting to retry the attach", false}, {"between frames", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedFrameBlock engineSide;
+        KernelHandle blocker;
+        if (c.blockAvailable)
+            ASSERT_TRUE(OpenFrameBlock(engineSide, kTestBlockName));
+        else
+            blocker.reset(::CreateEventW(nullptr, TRUE, FALSE, kTestBlockName));
+
+        SharedFrameBlock block;
+        RecordingDisplay display;
+        // Pauses far longer than any scheduling delay, so a prompt stop cannot be luck.
+        SpectrumThread thread(block, &display, kTestBlockName, SpectrumThread::Timing{60000, 60000});
+        ASSERT_TRUE(thread.Start());
+        ASSERT_TRUE(WaitForAttempts(thread, 1, 5000));
+        ::Sleep(50);
+
+        const ULONGLONG before = ::GetTickCount64();
+        thread.Stop();
+        EXPECT_LT(::GetTickCount64() - before, 5000u);
+        EXPECT_EQ(c.blockAvailable, display.HasFrame());
+        EXPECT_EQ(c.blockAvailable, block.IsAttached());
+    }
+}
+
+TEST(SpectrumThread, StopWithoutStartAndDestroyWhileRunningAreSafe)
+{
+    SharedFrameBlock block;
+    {
+        SpectrumThread never(block, nullptr, kTestBlockName, SpectrumThread::Timing{});
+        never.Stop();
+        EXPECT_FALSE(never.IsRunning());
+    }
+    {
+        SpectrumThread running(block, nullptr, kTestBlockName, SpectrumThread::Timing{60000, 60000});
+        ASSERT_TRUE(running.Start());
+    }
+    SUCCEED();
+}
+
+// The engine is late: the first attach fails, then another process creates and fills the
+// block, and the thread picks it up on its next retry with the default three-second pause.
+TEST(SpectrumThread, AttachesOnTheRetryAfterAnotherProcessCreatedTheBlock)
+{
+    KernelHandle blocker(::CreateEventW(nullptr, TRUE, FALSE, kFrameBlockName));
+    ASSERT_TRUE(blocker);
+
+    SharedFrameBlock block;
+    RecordingDisplay display;
+    SpectrumThread thread(block, &display);
+    ASSERT_TRUE(thread.Start());
+    ASSERT_TRUE(WaitForAttempts(thread, 1, 5000));
+    EXPECT_FALSE(display.HasFrame());
+    blocker.reset();
+
+    const wchar_t kDoneEvent[] = L"Local\\KorvelTestFrameWriterDone";
+    KernelHandle done(::CreateEventW(nullptr, TRUE, FALSE, kDoneEvent));
+    ASSERT_TRUE(done);
+    std::wstring commandLine = L"\"" + SiblingPath(L"frame_block_writer.exe") + L"\" 13 " + kDoneEvent;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                 &startup, &process));
+    KernelHandle writer(process.hProcess);
+    KernelHandle writerThread(process.hThread);
+
+    float levels[kLevelCount];
+    EXPECT_TRUE(display.WaitForLoudestBin(13, 10000, levels));
+    EXPECT_EQ(2, thread.AttachAttempts());
+
+    ::SetEvent(done.get());
+    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(writer.get(), 10000));
+    DWORD exitCode = 99;
+    ::GetExitCodeProcess(writer.get(), &exitCode);
+    EXPECT_EQ(0u, exitCode);
+    thread.Stop();
+}
