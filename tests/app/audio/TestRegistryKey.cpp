@@ -81,7 +81,7 @@ bool TestRegistryKey::ReadDword(const wchar_t* name, int32_t& value) const
     return key.Open(Location(), KEY_READ) && key.ReadDword(name, value);
 }
 
-int RunProcess(const std::wstring& commandLine)
+DIDizozodor::KernelHandle StartProcess(const std::wstring& commandLine)
 {
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
@@ -90,14 +90,32 @@ int RunProcess(const std::wstring& commandLine)
     PROCESS_INFORMATION info = {};
     if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
                           nullptr, &startup, &info))
-        return -1;
-    DIDizozodor::KernelHandle process(info.hProcess);
+        return DIDizozodor::KernelHandle();
     DIDizozodor::KernelHandle thread(info.hThread);
-    if (::WaitForSingleObject(process.get(), 60000) != WAIT_OBJECT_0)
+    return DIDizozodor::KernelHandle(info.hProcess);
+}
+
+int WaitForExit(const DIDizozodor::KernelHandle& process)
+{
+    if (!process || ::WaitForSingleObject(process.get(), 60000) != WAIT_OBJECT_0)
         return -1;
     DWORD code = 0;
     ::GetExitCodeProcess(process.get(), &code);
     return static_cast<int>(code);
+}
+
+int RunProcess(const std::wstring& commandLine)
+{
+    return WaitForExit(StartProcess(commandLine));
+}
+
+std::wstring SiblingProgram(const wchar_t* fileName)
+{
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    folder.erase(folder.find_last_of(L"\\/") + 1);
+    return L"\"" + folder + fileName + L"\"";
 }
 
 bool AddDwordFromOtherProcess(const std::wstring& keyPath, const wchar_t* name, int32_t value)

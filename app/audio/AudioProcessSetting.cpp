@@ -1,0 +1,71 @@
+#include "app/audio/AudioProcessSetting.h"
+
+AudioProcessSetting::AudioProcessSetting(const RegistryLocation& where, DWORD pollInterval)
+    : subKey_(where.subKey),
+      where_{where.root, subKey_.c_str()},
+      watcher_(where_, *this, &recordLock_, pollInterval)
+{
+}
+
+AudioProcessSetting::~AudioProcessSetting()
+{
+    watcher_.Stop();
+    listener_.Set(nullptr);
+}
+
+void AudioProcessSetting::Start()
+{
+    {
+        std::lock_guard<std::mutex> guard(recordLock_);
+        record_ = StartSettingsRecord();
+    }
+    LoadSettings();
+    watcher_.Start();
+}
+
+AudioProcessSettingRecord AudioProcessSetting::LoadSettings()
+{
+    {
+        std::lock_guard<std::mutex> guard(recordLock_);
+        ReadIntoRecord();
+    }
+    ReportWatchedKey();
+    return record();
+}
+
+bool AudioProcessSetting::SaveSettings(const AudioProcessSettingRecord& record)
+{
+    std::lock_guard<std::mutex> guard(recordLock_);
+    record_ = record;
+    return WriteSettingsRecord(where_, record);
+}
+
+AudioProcessSettingRecord AudioProcessSetting::record() const
+{
+    std::lock_guard<std::mutex> guard(recordLock_);
+    return record_;
+}
+
+bool AudioProcessSetting::ReadIntoRecord()
+{
+    AudioProcessSettingRecord fresh = record_;
+    ReadSettingsRecord(where_, fresh);
+    const bool changed = fresh != record_;
+    record_ = fresh;
+    return changed;
+}
+
+bool AudioProcessSetting::ReadWatchedKey(WatchPass pass)
+{
+    const bool changed = ReadIntoRecord();
+    // Right after arming, a read only matters if something slipped in since the last one.
+    return pass != WatchPass::Armed || changed;
+}
+
+void AudioProcessSetting::ReportWatchedKey()
+{
+    const AudioProcessSettingRecord current = record();
+    listener_.Notify([&](IAudioProcessSettingChangedListener& listener) {
+        listener.OnAudioProcessSettingChanged(current);
+    });
+}

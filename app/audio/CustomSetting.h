@@ -1,0 +1,64 @@
+#pragma once
+
+// Watches the posture (laptop, tablet, stand, tent) that the PC maker's software keeps in the
+// registry, and reports every reading. Only reads: the key is never created or written.
+
+#include <atomic>
+#include <string>
+
+#include "app/audio/CRegistryHelper.h"
+#include "app/audio/ListenerSlot.h"
+#include "app/audio/RegistryKeyWatcher.h"
+
+// The ids stored in "Mode". Mind the order: 2 is tablet and 3 is stand.
+enum class Posture : int {
+    Unknown = 0,
+    Laptop = 1,
+    Tablet = 2,
+    Stand = 3,
+    Tent = 4,
+};
+
+// Unknown for every id but the four postures.
+Posture PostureFromId(int postureId);
+
+// HKEY_LOCAL_MACHINE "SOFTWARE\Quenby\FoldaMode".
+RegistryLocation PostureLocation();
+
+class ICustomSettingChangedListener {
+public:
+    // 0 when the key or the value is missing or is not a 4-byte REG_DWORD.
+    virtual void OnCustomSettingChanged(int postureId) = 0;
+
+protected:
+    ~ICustomSettingChangedListener() = default;
+};
+
+class CustomSetting : private IRegistryKeyReader {
+public:
+    explicit CustomSetting(const RegistryLocation& where = PostureLocation(),
+                           DWORD pollInterval = RegistryKeyWatcher::kDefaultPollInterval);
+    virtual ~CustomSetting();
+    CustomSetting(const CustomSetting&) = delete;
+    CustomSetting& operator=(const CustomSetting&) = delete;
+
+    // Reads and reports once, then starts the watcher.
+    virtual void Start();
+
+    void SetListener(ICustomSettingChangedListener* listener) { listener_.Set(listener); }
+
+    // Reads "Mode" and reports it; answers the id read.
+    int ReadPosture();
+    int postureId() const { return postureId_; }
+
+private:
+    int ReadMode() const;
+    bool ReadWatchedKey(WatchPass pass) override;
+    void ReportWatchedKey() override;
+
+    std::wstring subKey_;
+    RegistryLocation where_;
+    std::atomic<int> postureId_{0};
+    ListenerSlot<ICustomSettingChangedListener> listener_;
+    RegistryKeyWatcher watcher_;
+};

@@ -1,0 +1,287 @@
+#include "app/audio/AudioProcessSetting.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "ReportLog.h"
+#include "TestRegistryKey.h"
+
+namespace {
+
+class RecordingListener : public IAudioProcessSettingChangedListener {
+public:
+    virtual ~RecordingListener() = default;
+    void OnAudioProcessSettingChanged(const AudioProcessSettingRecord& record) override
+    {
+        log.Add(record);
+    }
+    ReportLog<AudioProcessSettingRecord> log;
+};
+
+// A record whose every field says which save it came from, so a torn one stands out.
+AudioProcessSettingRecord UniformRecord(int32_t value)
+{
+    AudioProcessSettingRecord record;
+    for (int index = 0; index < kSettingFieldCount; ++index)
+        SettingField(record, index) = IsSwitchField(index) ? (value & 1) : value;
+    return record;
+}
+
+bool IsUniform(const AudioProcessSettingRecord& record)
+{
+    const int32_t value = record.mode;
+    for (int index = 0; index < kSettingFieldCount; ++index) {
+        const int32_t expected = IsSwitchField(index) ? (value & 1) : value;
+        if (SettingField(record, index) != expected)
+            return false;
+    }
+    return true;
+}
+
+AudioProcessSettingRecord ReadBack(const TestRegistryKey& key, AudioProcessSettingRecord record)
+{
+    EXPECT_TRUE(ReadSettingsRecord(key.Location(), record));
+    return record;
+}
+
+} // namespace
+
+TEST(AudioProcessSetting, MissingKeyShowsStartValuesAndIsNeverCreated)
+{
+    TestRegistryKey key(L"StoreMissingKey");
+    RecordingListener listener;
+    {
+        AudioProcessSetting store(key.Location(), 50);
+        EXPECT_EQ(AudioProcessSettingRecord(), store.record());
+        store.SetListener(&listener);
+        store.Start();
+        ASSERT_GE(listener.log.Count(), 1u);
+        EXPECT_EQ(StartSettingsRecord(), listener.log.Reports()[0]);
+        EXPECT_EQ(StartSettingsRecord(), store.record());
+
+        // Without the key the watcher polls, and reports every time.
+        EXPECT_TRUE(listener.log.WaitForCount(3));
+
+        AudioProcessSettingRecord changed = StartSettingsRecord();
+        changed.mode = 2;
+        EXPECT_FALSE(store.SaveSettings(changed));
+        EXPECT_EQ(changed, store.record());
+        store.SetListener(nullptr);
+    }
+    EXPECT_FALSE(key.Exists());
+}
+
+TEST(AudioProcessSetting, StartReadsTheKeyAndSaveIsReportedOnce)
+{
+    TestRegistryKey key(L"StoreSave");
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    key.SetDword(L"Mode", 9);
+    key.SetDword(L"Switch_Volume", 0);
+
+    RecordingListener listener;
+    AudioProcessSetting store(key.Location());
+    store.SetListener(&listener);
+    store.Start();
+    AudioProcessSettingRecord expected = StartSettingsRecord();
+    expected.mode = 9;
+    expected.volumeOn = 0;
+    EXPECT_EQ(expected, store.record());
+    ASSERT_EQ(1u, listener.log.CountAfterQuietPeriod());
+
+    for (int32_t step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        const size_t before = listener.log.Count();
+        AudioProcessSettingRecord saved = UniformRecord(step);
+        saved.switchOn = 7;
+        ASSERT_TRUE(store.SaveSettings(saved));
+        AudioProcessSettingRecord stored = saved;
+        stored.switchOn = 1;
+        EXPECT_EQ(stored, ReadBack(key, AudioProcessSettingRecord()));
+
+        ASSERT_TRUE(listener.log.WaitForCount(before + 1));
+        EXPECT_EQ(before + 1, listener.log.CountAfterQuietPeriod());
+        EXPECT_EQ(stored, listener.log.Reports().back());
+        EXPECT_EQ(stored, store.record());
+    }
+    store.SetListener(nullptr);
+}
+
+TEST(AudioProcessSetting, ChangesFromAnotherProcessAreReported)
+{
+    TestRegistryKey key(L"StoreOtherProcess");
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    key.SetDword(L"KVS_VALUE", 40);
+    key.SetDword(L"Switch_EQ", 1);
+
+    RecordingListener listener;
+    AudioProcessSetting store(key.Location());
+    store.SetListener(&listener);
+    store.Start();
+    ASSERT_EQ(40, store.record().surroundAmount);
+    ASSERT_EQ(1, store.record().eqOn);
+
+    size_t before = listener.log.Count();
+    ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"EQ_VALUE_9", -6));
+    ASSERT_TRUE(listener.log.WaitForMatch(
+        before, [](const AudioProcessSettingRecord& r) { return r.eqGains[9] == -6; }));
+
+    // A deleted number reads 0; a deleted switch keeps what the store had.
+    key.DeleteValue(L"KVS_VALUE");
+    key.DeleteValue(L"Switch_EQ");
+    before = listener.log.Count();
+    ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 3));
+    ASSERT_TRUE(listener.log.WaitForMatch(
+        before, [](const AudioProcessSettingRecord& r) { return r.mode == 3; }));
+    const AudioProcessSettingRecord last = listener.log.Reports().back();
+    EXPECT_EQ(0, last.surroundAmount);
+    EXPECT_EQ(1, last.eqOn);
+    EXPECT_EQ(last, store.record());
+
+    // Once cleared, the listener hears nothing more.
+    store.SetListener(nullptr);
+    before = listener.log.Count();
+    ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 1));
+    EXPECT_EQ(before, listener.log.CountAfterQuietPeriod());
+}
+
+TEST(AudioProcessSetting, KeyDeletedAndCreatedAgainIsWatchedAgain)
+{
+    TestRegistryKey key(L"StoreRecreated");
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    RecordingListener listener;
+    AudioProcessSetting store(key.Location(), 50);
+    store.SetListener(&listener);
+    store.Start();
+
+    key.Delete();
+    const size_t before = listener.log.Count();
+    key.SetDword(L"Mode", 2);
+    ASSERT_TRUE(listener.log.WaitForMatch(
+        before, [](const AudioProcessSettingRecord& r) { return r.mode == 2; }));
+
+    // Back on notifications: a change now gives a report without polling's repeats.
+    const size_t settled = listener.log.CountAfterQuietPeriod();
+    EXPECT_EQ(settled, listener.log.CountAfterQuietPeriod());
+    ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 3));
+    ASSERT_TRUE(listener.log.WaitForMatch(
+        settled, [](const AudioProcessSettingRecord& r) { return r.mode == 3; }));
+    store.SetListener(nullptr);
+}
+
+// A write that lands after the watcher read the key but before it waits again must still be
+// reported. The listener itself has another process write while the watcher is between the two,
+// which is the exact window a read-then-re-arm loop loses.
+TEST(AudioProcessSetting, AWriteDuringAReportIsNotLost)
+{
+    TestRegistryKey key(L"StoreLostUpdate");
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+
+    class WritingListener : public RecordingListener {
+    public:
+        explicit WritingListener(const std::wstring& path) : path_(path) {}
+        void OnAudioProcessSettingChanged(const AudioProcessSettingRecord& record) override
+        {
+            if (record.mode == 1 && !wrote_.exchange(true))
+                AddDwordFromOtherProcess(path_, L"Mode", 5);
+            RecordingListener::OnAudioProcessSettingChanged(record);
+        }
+
+    private:
+        std::wstring path_;
+        std::atomic<bool> wrote_{false};
+    };
+    WritingListener listener(key.Path());
+    AudioProcessSetting store(key.Location());
+    store.SetListener(&listener);
+    store.Start();
+
+    ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 1));
+    EXPECT_TRUE(listener.log.WaitForMatch(
+        0, [](const AudioProcessSettingRecord& r) { return r.mode == 5; }, 5000));
+    EXPECT_EQ(5, store.record().mode);
+    store.SetListener(nullptr);
+}
+
+// Stopping must not wait out the watcher's wait or its polling pause: with a minute-long pause
+// a stop that slept would take a minute.
+TEST(AudioProcessSetting, DestroyingEndsTheWatcherAtOnce)
+{
+    TestRegistryKey key(L"StoreStop");
+    for (bool keyPresent : {true, false}) {
+        SCOPED_TRACE(keyPresent);
+        if (keyPresent)
+            ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+        else
+            key.Delete();
+        auto store = std::make_unique<AudioProcessSetting>(key.Location(), 60000);
+        store->Start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const ULONGLONG before = ::GetTickCount64();
+        store.reset();
+        EXPECT_LT(::GetTickCount64() - before, 30000u);
+    }
+}
+
+// The window reads the record while saves go on: it must never see half of one.
+TEST(AudioProcessSetting, SavesAreNeverSeenHalfDone)
+{
+    TestRegistryKey key(L"StoreTorn");
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    ASSERT_TRUE(WriteSettingsRecord(key.Location(), UniformRecord(0)));
+    RecordingListener listener;
+    AudioProcessSetting store(key.Location());
+    store.SetListener(&listener);
+    store.Start();
+
+    std::atomic<bool> saving{true};
+    std::thread saver([&] {
+        for (int32_t step = 1; step <= 300; ++step)
+            store.SaveSettings(UniformRecord(step));
+        saving = false;
+    });
+    int torn = 0;
+    while (saving) {
+        if (!IsUniform(store.record()))
+            ++torn;
+    }
+    saver.join();
+    EXPECT_EQ(0, torn);
+    ASSERT_TRUE(listener.log.WaitForMatch(
+        0, [](const AudioProcessSettingRecord& r) { return r.mode == 300; }));
+    for (const AudioProcessSettingRecord& report : listener.log.Reports())
+        EXPECT_TRUE(IsUniform(report)) << report.mode;
+    store.SetListener(nullptr);
+}
+
+// Saves from this process and writes from another, interleaved: once both stop, the store must
+// hold exactly what the key holds. A watcher that read before re-arming would miss the writes
+// that land in between and keep a stale record for good.
+TEST(AudioProcessSetting, StoreAgreesWithTheKeyAfterConcurrentWriters)
+{
+    TestRegistryKey key(L"StoreStress");
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    AudioProcessSetting store(key.Location());
+    store.Start();
+
+    DIDizozodor::KernelHandle writer = StartProcess(
+        SiblingProgram(L"audio_registry_writer.exe") + L" \"" + key.Path() + L"\" burst 20000");
+    ASSERT_TRUE(writer);
+    std::atomic<bool> writing{true};
+    std::thread saver([&] {
+        for (int32_t step = 1; writing || step <= 100; ++step)
+            store.SaveSettings(UniformRecord(-step));
+    });
+    const int exitCode = WaitForExit(writer);
+    writing = false;
+    saver.join();
+    ASSERT_EQ(0, exitCode);
+
+    const AudioProcessSettingRecord inKey = ReadBack(key, StartSettingsRecord());
+    const ULONGLONG deadline = ::GetTickCount64() + 10000;
+    while (store.record() != inKey && ::GetTickCount64() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(inKey, store.record());
+}
