@@ -1,0 +1,56 @@
+#pragma once
+
+// The master volume of the default playback device, as a percentage, and the two kinds of
+// outside change the panel follows: the endpoint's volume or mute, and the default device.
+// Lives on the window thread, which it initialises for COM; the sinks report on audio threads.
+
+#include "app/audio/AudioEndpointVolumeCallback.h"
+#include "app/audio/ComRef.h"
+#include "app/audio/CoreAudioPlatform.h"
+#include "app/audio/MMNotificationClient.h"
+
+class EndpointVolumeControl {
+public:
+    explicit EndpointVolumeControl(ICoreAudioPlatform& platform = SystemCoreAudio());
+    // Unregisters both sinks and releases every interface before COM is uninitialised.
+    ~EndpointVolumeControl();
+    EndpointVolumeControl(const EndpointVolumeControl&) = delete;
+    EndpointVolumeControl& operator=(const EndpointVolumeControl&) = delete;
+
+    // Binds the current default render endpoint (console role), dropping the one bound before.
+    // Called once at start and again after every default-device change.
+    void BindDefaultEndpoint();
+    // 0 when nothing is bound, the level cannot be read or the endpoint is muted.
+    int GetMasterVolumePercent();
+    // Unmutes the endpoint and sets its level; percentages outside 0..100 are held to it.
+    void SetMasterVolumePercent(int percent);
+
+    bool IsBound() const { return callbackRegistered_; }
+    bool IsWatchingDevices() const { return clientRegistered_; }
+
+    // The owner clears both before it goes away, so that late callbacks report nothing.
+    void SetVolumeListener(IAudioEndpointVolumeChangedNotificationCallback* listener)
+    {
+        volumeCallback_.SetListener(listener);
+    }
+    void SetDeviceListener(IMMNotificationClientChangedNotificationCallback* listener)
+    {
+        deviceClient_.SetListener(listener);
+    }
+
+    AudioEndpointVolumeCallback& volumeCallback() { return volumeCallback_; }
+    MMNotificationClient& deviceClient() { return deviceClient_; }
+
+private:
+    // Unregisters the volume callback if registered and releases the endpoint in every case.
+    void ReleaseEndpoint();
+
+    ICoreAudioPlatform& platform_;
+    bool comInitialized_ = false;
+    ComRef<IMMDeviceEnumerator> enumerator_;
+    ComRef<IAudioEndpointVolume> endpointVolume_;
+    bool clientRegistered_ = false;
+    bool callbackRegistered_ = false;
+    AudioEndpointVolumeCallback volumeCallback_;
+    MMNotificationClient deviceClient_;
+};
