@@ -1,6 +1,13 @@
 # Third-party code: zlib and stb_image from the system's packages, GoogleTest from its sources.
 
-# zlib: raw inflate and CRC-32 for the ZIP reader.
+# zlib: raw inflate and CRC-32 for the ZIP reader. Linked statically into Windows programs,
+# which must need no DLL beside them (a cache from before this choice is searched again).
+if(KORVEL_WINDOWS AND NOT MSVC)
+    set(ZLIB_USE_STATIC_LIBS ON)
+    if(ZLIB_LIBRARY_RELEASE MATCHES "\\.dll\\.a$")
+        unset(ZLIB_LIBRARY_RELEASE CACHE)
+    endif()
+endif()
 find_package(ZLIB REQUIRED)
 
 # stb_image: header only. It is added after the system's own directories so that the

@@ -1,0 +1,124 @@
+#include "framework/render/ImagePixels.h"
+
+#include "tests/framework/render/support/FixtureFiles.h"
+#include "tests/framework/render/support/PngEncoder.h"
+
+#include <gtest/gtest.h>
+
+using namespace DIDizozodor;
+using namespace RenderTest;
+
+namespace {
+
+struct Rgba { uint8_t r, g, b, a; };
+
+std::vector<uint8_t> PngOf(const std::vector<Rgba>& pixels, int width)
+{
+    std::vector<uint8_t> rgba;
+    for (const Rgba& p : pixels)
+        rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
+    return EncodeRgbaPng(width, static_cast<int>(pixels.size()) / width, rgba);
+}
+
+PixelBuffer Decode(const std::vector<uint8_t>& file, uint32_t mask = 0)
+{
+    PixelBuffer buffer;
+    EXPECT_TRUE(DecodeToPixelBuffer(file.data(), file.size(), mask, &buffer));
+    return buffer;
+}
+
+} // namespace
+
+TEST(ImagePixels, PremultipliesAndKeepsRowsTopDown)
+{
+    struct Case { Rgba source; uint32_t stored; bool hasAlpha; };
+    const Case kCases[] = {
+        {{200, 100, 50, 255}, 0xFFC86432u, false},
+        {{200, 100, 50, 128}, 0x80643219u, true},  // 200 at alpha 128 becomes 100
+        {{255, 255, 255, 1}, 0x01010101u, true},
+        {{90, 80, 70, 0}, 0x00000000u, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.stored);
+        // The case's pixel sits in the bottom row under an opaque top row.
+        const PixelBuffer image = Decode(PngOf({{1, 2, 3, 255}, {4, 5, 6, 255}, c.source, {7, 8, 9, 255}}, 2));
+        ASSERT_EQ(2, image.width);
+        ASSERT_EQ(2, image.height);
+        EXPECT_EQ(0xFF010203u, image.pixels[0]);
+        EXPECT_EQ(c.stored, image.pixels[2]);
+        EXPECT_EQ(c.hasAlpha, image.hasAlpha);
+    }
+}
+
+TEST(ImagePixels, TheMaskColourIsComparedAfterPremultiplicationWithAlpha)
+{
+    const std::vector<uint8_t> png = PngOf({{255, 0, 255, 255}, {0, 128, 255, 255}}, 2);
+    struct Case { uint32_t mask; uint32_t first; bool hasAlpha; };
+    const Case kCases[] = {
+        {0xFFFF00FFu, 0x00000000u, true},
+        {0x00FF00FFu, 0xFFFF00FFu, false},  // no alpha byte: matches nothing opaque
+        {0, 0xFFFF00FFu, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.mask);
+        const PixelBuffer image = Decode(png, c.mask);
+        EXPECT_EQ(c.first, image.pixels[0]);
+        EXPECT_EQ(0xFF0080FFu, image.pixels[1]);
+        EXPECT_EQ(c.hasAlpha, image.hasAlpha);
+    }
+}
+
+TEST(ImagePixels, DecodesTheSkinFixtureFormats)
+{
+    struct Case { const char* file; int width; int height; };
+    const Case kCases[] = {
+        {"skin/images/button.png", 16, 16},
+        {"skin/images/masked.bmp", 8, 8},
+        {"skin/images/noise.png", 12, 12},  // 16-bit grey
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const PixelBuffer image = Decode(ReadFileBytes(FixturePath(c.file)), 0xFFFF00FFu);
+        EXPECT_EQ(c.width, image.width);
+        EXPECT_EQ(c.height, image.height);
+    }
+    // The BMP is magenta round a blue square: the border is cleared, the square kept.
+    const PixelBuffer masked = Decode(ReadFileBytes(FixturePath("skin/images/masked.bmp")), 0xFFFF00FFu);
+    EXPECT_EQ(0u, masked.pixels[0]);
+    EXPECT_EQ(0xFF0080FFu, masked.pixels[3 * 8 + 3]);
+    EXPECT_TRUE(masked.hasAlpha);
+}
+
+TEST(ImagePixels, SizesOverTheCapsAreRefused)
+{
+    struct Case { int width; int height; bool decodes; };
+    const Case kCases[] = {
+        {kMaxImageSide, 1, true},
+        {kMaxImageSide + 1, 1, false},
+        {1, kMaxImageSide + 1, false},
+        {4096, 4096, true},   // exactly kMaxImagePixels
+        {4097, 4096, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const std::vector<uint8_t> png = EncodeFlatGreyPng(c.width, c.height, 77);
+        PixelBuffer image;
+        EXPECT_EQ(c.decodes, DecodeToPixelBuffer(png.data(), png.size(), 0, &image));
+        if (c.decodes) {
+            EXPECT_EQ(0xFF4D4D4Du, image.pixels.back());
+        }
+    }
+}
+
+TEST(ImagePixels, UndecodableBytesFail)
+{
+    std::vector<uint8_t> png = PngOf({{1, 2, 3, 255}}, 1);
+    std::vector<uint8_t> truncated(png.begin(), png.begin() + 40);
+    const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
+    PixelBuffer image;
+    EXPECT_FALSE(DecodeToPixelBuffer(truncated.data(), truncated.size(), 0, &image));
+    EXPECT_FALSE(DecodeToPixelBuffer(text.data(), text.size(), 0, &image));
+    EXPECT_FALSE(DecodeToPixelBuffer(nullptr, 10, 0, &image));
+    EXPECT_FALSE(DecodeToPixelBuffer(png.data(), 0, 0, &image));
+    EXPECT_EQ(0, image.width);
+}
