@@ -1,0 +1,329 @@
+#include "framework/markup/MarkupDocument.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <new>
+#include <utility>
+
+#include "framework/markup/MarkupCharacters.h"
+#include "framework/markup/MarkupTextDecoder.h"
+
+namespace DIDizozodor {
+
+using MarkupCharacters::NextCharacter;
+using MarkupCharacters::SkipName;
+using MarkupCharacters::SkipWhitespace;
+
+namespace {
+
+const wchar_t kExpectedStartTag[] = L"Expected start tag";
+const wchar_t kErrorParsingElementName[] = L"Error parsing element name";
+const wchar_t kExpectedStartTagClosing[] = L"Expected start-tag closing";
+const wchar_t kExpectedEndTagStart[] = L"Expected end-tag start";
+const wchar_t kUnmatchedClosingTag[] = L"Unmatched closing tag";
+const wchar_t kErrorParsingAttributes[] = L"Error while parsing attributes";
+const wchar_t kExpectedAttributeValue[] = L"Expected attribute value";
+const wchar_t kErrorParsingAttributeString[] = L"Error while parsing attribute string";
+const wchar_t kUnterminatedComment[] = L"Unterminated comment";
+const wchar_t kUnterminatedInstruction[] = L"Unterminated processing instruction";
+const wchar_t kNestedTooDeeply[] = L"Elements nested too deeply";
+const wchar_t kMissingByteOrderMark[] = L"Missing byte-order mark";
+const wchar_t kOutOfMemory[] = L"Out of memory";
+const wchar_t kTextTooLong[] = L"Text too long";
+
+constexpr uint32_t kFirstGrowth = 500;
+
+struct Entity { const wchar_t* name; size_t length; wchar_t value; };
+
+const Entity kEntities[] = {
+    {L"amp;", 4, L'&'}, {L"lt;", 3, L'<'}, {L"gt;", 3, L'>'}, {L"quot;", 5, L'"'}, {L"apos;", 5, L'\''},
+};
+
+// Copies at most capacity - 1 units of a terminated text and terminates.
+void CopyTerminated(wchar_t* target, size_t capacity, const wchar_t* source)
+{
+    size_t i = 0;
+    while (i + 1 < capacity && source[i] != L'\0') {
+        target[i] = source[i];
+        ++i;
+    }
+    target[i] = L'\0';
+}
+
+// Compares the text at `position` with an entity name; stops at the text's terminator.
+bool StartsWith(const wchar_t* text, size_t position, const wchar_t* prefix, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (text[position + i] != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+MarkupDocument::MarkupDocument() = default;
+
+MarkupDocument::~MarkupDocument()
+{
+    Clear();
+}
+
+void MarkupDocument::Clear()
+{
+    text_.reset();
+    textLength_ = 0;
+    std::free(elements_);
+    elements_ = nullptr;
+    elementCount_ = 0;
+    elementCapacity_ = 0;
+}
+
+bool MarkupDocument::LoadText(const wchar_t* text)
+{
+    Clear();
+    if (text == nullptr)
+        text = L"";
+    const size_t length = std::wcslen(text);
+    text_.reset(new (std::nothrow) wchar_t[length + 1]);
+    if (text_ == nullptr)
+        return Fail(kOutOfMemory, kNoPosition);
+    std::memcpy(text_.get(), text, (length + 1) * sizeof(wchar_t));
+    textLength_ = length;
+    return Parse();
+}
+
+bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding encoding)
+{
+    Clear();
+    DecodedText decoded;
+    switch (DecodeMarkupBytes(static_cast<const unsigned char*>(bytes), length, encoding, decoded)) {
+    case DecodeResult::MissingByteOrderMark:
+        return Fail(kMissingByteOrderMark, kNoPosition);
+    case DecodeResult::OutOfMemory:
+        return Fail(kOutOfMemory, kNoPosition);
+    case DecodeResult::Decoded:
+        break;
+    }
+    text_ = std::move(decoded.units);
+    // A terminator inside the bytes ends the text, as it would for any reader of the buffer.
+    textLength_ = std::wcslen(text_.get());
+    return Parse();
+}
+
+MarkupNode MarkupDocument::RootElement()
+{
+    if (elementCount_ < 2)
+        return MarkupNode();
+    return MarkupNode(this, 1);
+}
+
+bool MarkupDocument::Parse()
+{
+    lastErrorMessage_[0] = L'\0';
+    lastErrorLocation_[0] = L'\0';
+    // Offsets are 32-bit; one past the last unit must still fit.
+    if (textLength_ >= UINT32_MAX)
+        return Fail(kTextTooLong, kNoPosition);
+    uint32_t placeholder = 0;
+    if (!AppendElement(placeholder))
+        return Fail(kOutOfMemory, kNoPosition);
+    size_t cursor = 0;
+    return ParseLevel(cursor, 0, 0);
+}
+
+bool MarkupDocument::AppendElement(uint32_t& index)
+{
+    if (elementCount_ == elementCapacity_) {
+        const uint64_t grown = static_cast<uint64_t>(elementCapacity_) + elementCapacity_ / 2 + kFirstGrowth;
+        if (grown > UINT32_MAX || grown > SIZE_MAX / sizeof(ElementRecord))
+            return false;
+        void* block = std::realloc(elements_, static_cast<size_t>(grown) * sizeof(ElementRecord));
+        if (block == nullptr)
+            return false;
+        elements_ = static_cast<ElementRecord*>(block);
+        elementCapacity_ = static_cast<uint32_t>(grown);
+    }
+    index = elementCount_++;
+    elements_[index] = ElementRecord{0, 0, 0, 0, 0};
+    return true;
+}
+
+bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nesting)
+{
+    wchar_t* text = text_.get();
+    uint32_t previous = 0;
+    cursor = SkipWhitespace(text, cursor);
+    for (;;) {
+        if (text[cursor] == L'\0') {
+            // The root and its direct children may be left open at the end of the text.
+            if (parentIndex <= 1)
+                return true;
+            return Fail(kExpectedStartTag, cursor);
+        }
+        cursor = SkipWhitespace(text, cursor);
+        if (text[cursor] != L'<')
+            return Fail(kExpectedStartTag, cursor);
+        if (text[cursor + 1] == L'/') {
+            // An end tag belongs to the caller; at the top level there is no caller, and a
+            // stray end tag would otherwise end the load early with success.
+            if (parentIndex == 0)
+                return Fail(kUnmatchedClosingTag, cursor);
+            return true;
+        }
+        text[cursor++] = L'\0';
+        cursor = SkipWhitespace(text, cursor);
+
+        if (text[cursor] == L'!' || text[cursor] == L'?') {
+            const size_t start = cursor;
+            const wchar_t closer = text[cursor] == L'!' ? L'-' : L'?';
+            while (text[cursor] != L'\0' && !(text[cursor] == closer && text[cursor + 1] == L'>'))
+                cursor = NextCharacter(text, cursor);
+            if (text[cursor] == L'\0')
+                return Fail(closer == L'-' ? kUnterminatedComment : kUnterminatedInstruction, start);
+            cursor = SkipWhitespace(text, cursor + 2);
+            continue;
+        }
+
+        cursor = SkipWhitespace(text, cursor);
+        if (nesting >= kMaxNesting)
+            return Fail(kNestedTooDeeply, cursor);
+        uint32_t index = 0;
+        if (!AppendElement(index))
+            return Fail(kOutOfMemory, kNoPosition);
+        elements_[index].nameOffset = static_cast<uint32_t>(cursor);
+        elements_[index].parent = parentIndex;
+        if (previous != 0)
+            elements_[previous].nextSibling = index;
+        else if (parentIndex != 0)
+            elements_[parentIndex].firstChild = index;
+        previous = index;
+
+        const size_t nameStart = cursor;
+        cursor = SkipName(text, cursor);
+        const size_t nameEnd = cursor;
+        if (text[cursor] == L'\0')
+            return Fail(kErrorParsingElementName, cursor);
+        if (!ParseAttributes(cursor))
+            return false;
+        cursor = SkipWhitespace(text, cursor);
+
+        if (text[cursor] == L'/' && text[cursor + 1] == L'>') {
+            elements_[index].dataOffset = static_cast<uint32_t>(cursor);
+            text[cursor] = L'\0';
+            cursor += 2;
+        } else {
+            if (text[cursor] != L'>')
+                return Fail(kExpectedStartTagClosing, cursor);
+            elements_[index].dataOffset = static_cast<uint32_t>(++cursor);
+            size_t dataEnd = cursor;
+            ReadCharacterData(cursor, dataEnd, L'<');
+            if (text[cursor] == L'\0' && parentIndex <= 1) {
+                // Left open at the end of the text: the name still needs its terminator.
+                text[nameEnd] = L'\0';
+                return true;
+            }
+            if (text[cursor] != L'<')
+                return Fail(kExpectedEndTagStart, cursor);
+            if (text[cursor + 1] != L'/') {
+                if (!ParseLevel(cursor, index, nesting + 1))
+                    return false;
+            }
+            if (text[cursor] == L'<' && text[cursor + 1] == L'/') {
+                text[dataEnd] = L'\0';
+                text[cursor] = L'\0';
+                cursor = SkipWhitespace(text, cursor + 2);
+                // The name's own units are intact (only the unit after it may be a
+                // terminator), so the comparison stops at the end of the text.
+                for (size_t i = nameStart; i < nameEnd; ++i, ++cursor) {
+                    if (text[cursor] != text[i])
+                        return Fail(kUnmatchedClosingTag, cursor);
+                }
+                cursor = SkipWhitespace(text, cursor);
+                if (text[cursor] != L'>')
+                    return Fail(kUnmatchedClosingTag, cursor);
+                ++cursor;
+            }
+        }
+        text[nameEnd] = L'\0';
+        cursor = SkipWhitespace(text, cursor);
+    }
+}
+
+bool MarkupDocument::ParseAttributes(size_t& cursor)
+{
+    wchar_t* text = text_.get();
+    if (text[cursor] == L'>' || (text[cursor] == L'/' && text[cursor + 1] == L'>'))
+        return true;
+    text[cursor++] = L'\0';
+    cursor = SkipWhitespace(text, cursor);
+    while (text[cursor] != L'\0' && text[cursor] != L'>' && text[cursor] != L'/') {
+        const size_t nameEnd = SkipName(text, cursor);
+        cursor = SkipWhitespace(text, nameEnd);
+        if (text[cursor] != L'=')
+            return Fail(kErrorParsingAttributes, cursor);
+        text[cursor++] = L' ';
+        text[nameEnd] = L'\0';
+        cursor = SkipWhitespace(text, cursor);
+        if (text[cursor] != L'"')
+            return Fail(kExpectedAttributeValue, cursor);
+        ++cursor;
+        size_t valueEnd = cursor;
+        ReadCharacterData(cursor, valueEnd, L'"');
+        if (text[cursor] == L'\0')
+            return Fail(kErrorParsingAttributeString, cursor);
+        text[valueEnd] = L'\0';
+        if (valueEnd != cursor)
+            text[cursor] = L' ';
+        cursor = SkipWhitespace(text, cursor + 1);
+    }
+    return true;
+}
+
+void MarkupDocument::ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop)
+{
+    wchar_t* text = text_.get();
+    size_t target = cursor;
+    while (text[cursor] != L'\0' && text[cursor] != stop) {
+        if (text[cursor] == L'&') {
+            const Entity* match = nullptr;
+            for (const Entity& entity : kEntities) {
+                if (StartsWith(text, cursor + 1, entity.name, entity.length)) {
+                    match = &entity;
+                    break;
+                }
+            }
+            if (match != nullptr) {
+                text[target++] = match->value;
+                cursor += 1 + match->length;
+            } else {
+                text[target++] = text[cursor++];
+            }
+            continue;
+        }
+        const size_t next = NextCharacter(text, cursor);
+        while (cursor < next)
+            text[target++] = text[cursor++];
+    }
+    // Keep the buffer a walkable run of terminated strings separated by spaces.
+    for (size_t i = target + 1; i < cursor; ++i)
+        text[i] = L' ';
+    // Terminated now where that cannot hide the stop character; otherwise the caller does it.
+    if (target < cursor)
+        text[target] = L'\0';
+    compactedEnd = target;
+}
+
+bool MarkupDocument::Fail(const wchar_t* message, size_t position)
+{
+    CopyTerminated(lastErrorMessage_, kErrorMessageChars, message);
+    if (position != kNoPosition && text_ != nullptr && position <= textLength_)
+        CopyTerminated(lastErrorLocation_, kErrorLocationChars, text_.get() + position);
+    else
+        lastErrorLocation_[0] = L'\0';
+    Clear();
+    return false;
+}
+
+} // namespace DIDizozodor

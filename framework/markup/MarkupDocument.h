@@ -1,0 +1,80 @@
+#pragma once
+
+// Reader of the framework's XML layout files: elements, attribute values in double quotes,
+// five named entities; comments and processing instructions are skipped. It parses in
+// place: names and values become terminated strings inside the one text buffer it owns, and
+// elements become records of one table, so parsing makes no allocation per element. Layout
+// files may come from a skin folder on disk, so the input is untrusted: no scan leaves the
+// buffer and nesting is bounded.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "framework/markup/MarkupEncoding.h"
+#include "framework/markup/MarkupNode.h"
+
+namespace DIDizozodor {
+
+class MarkupDocument {
+public:
+    // Deeper nesting fails the load instead of exhausting the stack; layouts use a dozen.
+    static constexpr int kMaxNesting = 256;
+    static constexpr size_t kErrorMessageChars = 100;
+    static constexpr size_t kErrorLocationChars = 50;
+
+    MarkupDocument();
+    MarkupDocument(const MarkupDocument&) = delete;
+    MarkupDocument& operator=(const MarkupDocument&) = delete;
+    ~MarkupDocument();
+
+    // Each load starts from a cleared document. On failure the answer is false, the document
+    // is left cleared and LastErrorMessage / LastErrorLocation say what and where.
+    // A null text counts as "".
+    [[nodiscard]] bool LoadText(const wchar_t* text);
+    [[nodiscard]] bool LoadBytes(const void* bytes, size_t length, MarkupEncoding encoding);
+    void Clear();
+
+    // Record 1, or an invalid node when the text held no element.
+    MarkupNode RootElement();
+
+    const wchar_t* LastErrorMessage() const { return lastErrorMessage_; }
+    // Up to 49 characters of the text where the parse stopped; empty when there is no place.
+    const wchar_t* LastErrorLocation() const { return lastErrorLocation_; }
+
+    // Records in use, including the placeholder record 0, and records allocated.
+    uint32_t ElementCount() const { return elementCount_; }
+    uint32_t ElementCapacity() const { return elementCapacity_; }
+
+private:
+    friend class MarkupNode;
+
+    struct ElementRecord {
+        uint32_t nameOffset;
+        uint32_t firstChild;
+        uint32_t nextSibling;
+        uint32_t parent;
+        uint32_t dataOffset; // after the start tag's '>'; for an empty-element tag, its '/'
+    };
+
+    bool Parse();
+    bool ParseLevel(size_t& cursor, uint32_t parentIndex, int nesting);
+    bool ParseAttributes(size_t& cursor);
+    void ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop);
+    bool AppendElement(uint32_t& index);
+
+    // Records the failure and answers false; `position` is an offset into the text or
+    // kNoPosition.
+    bool Fail(const wchar_t* message, size_t position);
+    static constexpr size_t kNoPosition = static_cast<size_t>(-1);
+
+    std::unique_ptr<wchar_t[]> text_;
+    size_t textLength_ = 0;
+    ElementRecord* elements_ = nullptr; // malloc'ed: the table grows by moving into a larger block
+    uint32_t elementCount_ = 0;
+    uint32_t elementCapacity_ = 0;
+    wchar_t lastErrorMessage_[kErrorMessageChars] = {};
+    wchar_t lastErrorLocation_[kErrorLocationChars] = {};
+};
+
+} // namespace DIDizozodor

@@ -1,0 +1,158 @@
+#include "framework/markup/MarkupTextDecoder.h"
+
+#include <new>
+
+namespace DIDizozodor {
+
+namespace {
+
+constexpr wchar_t kReplacement = 0xFFFD;
+
+// 0x80..0x9F of Windows-1252; the five unassigned bytes map to the C1 control of the same
+// value, as the platform's own conversion does.
+const unsigned short kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool Allocate(size_t units, DecodedText& out)
+{
+    out.units.reset(new (std::nothrow) wchar_t[units + 1]);
+    out.length = 0;
+    return out.units != nullptr;
+}
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// Every byte gives at most one unit except a four-byte sequence, which gives two, so the
+// input length bounds the output.
+void DecodeUtf8(const unsigned char* bytes, size_t length, DecodedText& out)
+{
+    wchar_t* units = out.units.get();
+    size_t written = 0;
+    size_t i = 0;
+    while (i < length) {
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            units[written++] = static_cast<wchar_t>(lead);
+            ++i;
+            continue;
+        }
+        size_t needed = 0;
+        unsigned long codePoint = 0;
+        // The allowed range of the second byte rules out overlong forms, surrogates and
+        // values past U+10FFFF.
+        unsigned char secondLow = 0x80, secondHigh = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            needed = 1;
+            codePoint = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            needed = 2;
+            codePoint = lead & 0x0F;
+            if (lead == 0xE0)
+                secondLow = 0xA0;
+            else if (lead == 0xED)
+                secondHigh = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            needed = 3;
+            codePoint = lead & 0x07;
+            if (lead == 0xF0)
+                secondLow = 0x90;
+            else if (lead == 0xF4)
+                secondHigh = 0x8F;
+        } else {
+            units[written++] = kReplacement;
+            ++i;
+            continue;
+        }
+        size_t taken = 1;
+        bool complete = true;
+        for (size_t k = 0; k < needed; ++k) {
+            if (i + taken >= length) {
+                complete = false;
+                break;
+            }
+            const unsigned char next = bytes[i + taken];
+            const bool fits = (k == 0) ? (next >= secondLow && next <= secondHigh) : IsContinuation(next);
+            if (!fits) {
+                complete = false;
+                break;
+            }
+            codePoint = (codePoint << 6) | (next & 0x3F);
+            ++taken;
+        }
+        i += taken;
+        if (!complete) {
+            units[written++] = kReplacement;
+        } else if (codePoint >= 0x10000) {
+            codePoint -= 0x10000;
+            units[written++] = static_cast<wchar_t>(0xD800 + (codePoint >> 10));
+            units[written++] = static_cast<wchar_t>(0xDC00 + (codePoint & 0x3FF));
+        } else {
+            units[written++] = static_cast<wchar_t>(codePoint);
+        }
+    }
+    units[written] = L'\0';
+    out.length = written;
+}
+
+} // namespace
+
+DecodeResult DecodeMarkupBytes(const unsigned char* bytes, size_t length, MarkupEncoding encoding,
+                               DecodedText& out)
+{
+    out = DecodedText();
+    if (bytes == nullptr)
+        length = 0;
+
+    switch (encoding) {
+    case MarkupEncoding::Utf16: {
+        if (length < 2)
+            return DecodeResult::MissingByteOrderMark;
+        const bool littleEndian = bytes[0] == 0xFF && bytes[1] == 0xFE;
+        const bool bigEndian = bytes[0] == 0xFE && bytes[1] == 0xFF;
+        if (!littleEndian && !bigEndian)
+            return DecodeResult::MissingByteOrderMark;
+        const size_t count = length / 2 - 1;
+        if (!Allocate(count, out))
+            return DecodeResult::OutOfMemory;
+        const unsigned char* pair = bytes + 2;
+        for (size_t k = 0; k < count; ++k, pair += 2) {
+            const unsigned int unit = littleEndian ? (pair[0] | (pair[1] << 8)) : ((pair[0] << 8) | pair[1]);
+            out.units[k] = static_cast<wchar_t>(unit);
+        }
+        out.units[count] = L'\0';
+        out.length = count;
+        return DecodeResult::Decoded;
+    }
+    case MarkupEncoding::Ansi: {
+        if (!Allocate(length, out))
+            return DecodeResult::OutOfMemory;
+        for (size_t k = 0; k < length; ++k) {
+            const unsigned char byte = bytes[k];
+            out.units[k] = static_cast<wchar_t>((byte >= 0x80 && byte <= 0x9F) ? kWindows1252High[byte - 0x80] : byte);
+        }
+        out.units[length] = L'\0';
+        out.length = length;
+        return DecodeResult::Decoded;
+    }
+    case MarkupEncoding::Utf8:
+    default: {
+        if (length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+            bytes += 3;
+            length -= 3;
+        }
+        if (!Allocate(length, out))
+            return DecodeResult::OutOfMemory;
+        DecodeUtf8(bytes, length, out);
+        return DecodeResult::Decoded;
+    }
+    }
+}
+
+} // namespace DIDizozodor
