@@ -82,23 +82,27 @@ void MarkupDocument::Clear()
 
 bool MarkupDocument::LoadText(const wchar_t* text)
 {
-    Clear();
     if (text == nullptr)
         text = L"";
+    // Copied before clearing: the text may live in this document's own buffer.
     const size_t length = std::wcslen(text);
-    text_.reset(new (std::nothrow) wchar_t[length + 1]);
-    if (text_ == nullptr)
+    std::unique_ptr<wchar_t[]> copy(new (std::nothrow) wchar_t[length + 1]);
+    if (copy != nullptr)
+        std::memcpy(copy.get(), text, (length + 1) * sizeof(wchar_t));
+    Clear();
+    if (copy == nullptr)
         return Fail(kOutOfMemory, kNoPosition);
-    std::memcpy(text_.get(), text, (length + 1) * sizeof(wchar_t));
+    text_ = std::move(copy);
     textLength_ = length;
     return Parse();
 }
 
 bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding encoding)
 {
-    Clear();
     DecodedText decoded;
-    switch (DecodeMarkupBytes(static_cast<const unsigned char*>(bytes), length, encoding, decoded)) {
+    const DecodeResult result = DecodeMarkupBytes(static_cast<const unsigned char*>(bytes), length, encoding, decoded);
+    Clear();
+    switch (result) {
     case DecodeResult::MissingByteOrderMark:
         return Fail(kMissingByteOrderMark, kNoPosition);
     case DecodeResult::OutOfMemory:

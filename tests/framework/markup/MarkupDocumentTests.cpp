@@ -148,6 +148,11 @@ TEST(MarkupDocument, FailedLoadLeavesItClearedAndTheNextLoadStartsAfresh)
     EXPECT_EQ(2u, document.ElementCount());
     EXPECT_STREQ(L"Other", document.RootElement().TagName());
 
+    // A text taken from the document itself is copied before the document is cleared.
+    ASSERT_TRUE(document.LoadText(L"<Window text=\"<Inner/>\"/>"));
+    ASSERT_TRUE(document.LoadText(document.RootElement().AttributeValueAt(0)));
+    EXPECT_STREQ(L"Inner", document.RootElement().TagName());
+
     document.Clear();
     EXPECT_FALSE(document.RootElement().Exists());
     ASSERT_TRUE(document.LoadText(nullptr));
