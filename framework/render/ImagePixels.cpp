@@ -17,6 +17,15 @@ bool WithinCaps(int width, int height)
            int64_t{width} * height <= kMaxImagePixels;
 }
 
+// stb_image 2.27 converts the channels of a 16-bit PNM with its 8-bit routine, then reads
+// past the converted buffer, and takes the low byte of each big-endian sample. Such files
+// are refused rather than read out of bounds or shown in wrong colours.
+bool IsSixteenBitPnm(const uint8_t* bytes, size_t length)
+{
+    return length >= 2 && bytes[0] == 'P' && (bytes[1] == '5' || bytes[1] == '6') &&
+           stbi_is_16_bit_from_memory(bytes, static_cast<int>(length)) != 0;
+}
+
 } // namespace
 
 DecodedImage::~DecodedImage()
@@ -42,6 +51,8 @@ bool DecodedImage::Decode(const void* bytes, size_t length)
     // The header's dimensions are checked before the decoder allocates for them.
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, size, &width, &height, &channels) || !WithinCaps(width, height))
+        return false;
+    if (IsSixteenBitPnm(data, length))
         return false;
     stbi_uc* rgba = stbi_load_from_memory(data, size, &width, &height, &channels, 4);
     if (rgba == nullptr)

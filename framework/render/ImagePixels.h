@@ -22,8 +22,8 @@ public:
     DecodedImage(const DecodedImage&) = delete;
     DecodedImage& operator=(const DecodedImage&) = delete;
 
-    // Decodes PNG, JPEG, BMP, GIF (first frame), PSD, PIC, PNM or TGA. False for anything
-    // undecodable or over the size caps.
+    // Decodes PNG, JPEG, BMP, GIF (first frame), PSD, PIC, PNM (8-bit) or TGA. False for
+    // anything undecodable or over the size caps.
     [[nodiscard]] bool Decode(const void* bytes, size_t length);
 
     int Width() const { return width_; }

@@ -122,3 +122,16 @@ TEST(ImagePixels, UndecodableBytesFail)
     EXPECT_FALSE(DecodeToPixelBuffer(png.data(), 0, 0, &image));
     EXPECT_EQ(0, image.width);
 }
+
+TEST(ImagePixels, SixteenBitPnmFilesAreRefusedAndEightBitOnesDecode)
+{
+    // The decoder would read past its own buffer on these (big-endian 16-bit samples).
+    const std::string grey16 = std::string("P5\n2 1\n65535\n") + std::string("\x80\x00\xff\xff", 4);
+    const std::string colour16 = std::string("P6\n1 1\n65535\n") + std::string("\x10\x00\x20\x00\x30\x00", 6);
+    const std::string colour8 = std::string("P6\n1 1\n255\n") + std::string("\x10\x20\x30", 3);
+    PixelBuffer image;
+    EXPECT_FALSE(DecodeToPixelBuffer(grey16.data(), grey16.size(), 0, &image));
+    EXPECT_FALSE(DecodeToPixelBuffer(colour16.data(), colour16.size(), 0, &image));
+    ASSERT_TRUE(DecodeToPixelBuffer(colour8.data(), colour8.size(), 0, &image));
+    EXPECT_EQ((std::vector<uint32_t>{0xFF102030u}), image.pixels);
+}
