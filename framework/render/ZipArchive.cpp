@@ -258,21 +258,20 @@ ZipResult ZipArchive::EntryInfo(int index, ZipEntryInfo* info) const
 
 ZipResult ZipArchive::FindEntry(const char* name, bool ignoreCase, int* index, ZipEntryInfo* info)
 {
+    // The name is copied before the outputs are cleared: it may be the name of `info` itself.
+    size_t length = 0;
+    while (name != nullptr && length < kMaxNameLength && name[length] != '\0')
+        ++length;
+    std::string wanted(name != nullptr ? name : "", length);
+    std::replace(wanted.begin(), wanted.end(), '\\', '/');
     if (index != nullptr)
         *index = -1;
     if (info != nullptr)
         *info = ZipEntryInfo{};
     if (!source_)
         return Record(kZipNotOpenForReading);
-    if (name == nullptr)
+    if (name == nullptr || length >= kMaxNameLength)
         return Record(kZipEntryNotFound);
-    size_t length = 0;
-    while (length < kMaxNameLength && name[length] != '\0')
-        ++length;
-    if (length >= kMaxNameLength)
-        return Record(kZipEntryNotFound);
-    std::string wanted(name, length);
-    std::replace(wanted.begin(), wanted.end(), '\\', '/');
 
     for (int i = 0; i < EntryCount(); ++i) {
         if (!SameName(entries_[i].name, wanted, ignoreCase))

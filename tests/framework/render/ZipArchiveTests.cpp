@@ -74,6 +74,19 @@ TEST(ZipArchive, FindsNamesByTheSkinRules)
     }
 }
 
+TEST(ZipArchive, FindsByTheNameHeldInTheInfoRecordItFills)
+{
+    TestArchive zip = MakeTwoEntryArchive();
+    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    ASSERT_TRUE(archive);
+    ZipEntryInfo info;
+    ASSERT_EQ(kZipOk, archive->EntryInfo(1, &info));
+    int index = -1;
+    EXPECT_EQ(kZipOk, archive->FindEntry(info.name.c_str(), true, &index, &info));
+    EXPECT_EQ(1, index);
+    EXPECT_EQ("images/noise.bin", info.name);
+}
+
 TEST(ZipArchive, ReportsSizesAttributesAndTimesOfAnEntry)
 {
     TestArchive zip = MakeTwoEntryArchive();
