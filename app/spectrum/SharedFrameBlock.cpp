@@ -97,7 +97,10 @@ bool OpenFrameBlock(SharedFrameBlock& block, const wchar_t* name, const FrameBlo
         block.view.reset(calls.mapView(block.mappingHandle.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0,
                                         kFrameBlockBytes));
     if (!block.IsAttached()) {
+        // The caller may want to report why; closing the handle must not hide it.
+        const DWORD failure = ::GetLastError();
         block.Detach();
+        ::SetLastError(failure);
         return false;
     }
     return true;

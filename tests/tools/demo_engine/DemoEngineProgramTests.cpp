@@ -224,6 +224,18 @@ TEST(DemoEngineProgram, AnswersHelpAndRefusesBadInputClearly)
     ::DeleteFileW(garbage.c_str());
 }
 
+TEST(DemoEngineProgram, SaysSoWhenTheBlockCannotBeCreated)
+{
+    KernelHandle squatter(::CreateEventW(nullptr, TRUE, FALSE, kBlockName));
+    ASSERT_TRUE(squatter);
+    EngineProcess engine;
+    ASSERT_TRUE(engine.Start(std::wstring(L"--seconds 5 --block-name ") + kBlockName + L" --settings-key HKCU\\" +
+                             kSettingsSubKey));
+    EXPECT_EQ(1u, engine.Wait(10000));
+    EXPECT_NE(std::string::npos, engine.Err().find("cannot create the shared block")) << engine.Err();
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsSubKey);
+}
+
 // The whole road: seeding leaves existing values alone, the published sine sits in its bin,
 // a +6 dB equaliser band raises it by about 6 dB as soon as the key changes, and Ctrl+C ends
 // the program normally.
