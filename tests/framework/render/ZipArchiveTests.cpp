@@ -87,6 +87,48 @@ TEST(ZipArchive, FindsByTheNameHeldInTheInfoRecordItFills)
     EXPECT_EQ("images/noise.bin", info.name);
 }
 
+TEST(ZipArchive, LongStoredNamesAreCutInTheInfoRecordAndNeverMatch)
+{
+    const std::string longName = "images/" + std::string(400, 'n') + ".png";
+    SkinPacker::ZipWriter writer;
+    writer.Add(longName, "abc", 3);
+    const std::vector<uint8_t> bytes = writer.Finish();
+    auto archive = ZipArchive::OpenFromMemory(bytes.data(), bytes.size());
+    ASSERT_TRUE(archive);
+    ZipEntryInfo info;
+    ASSERT_EQ(kZipOk, archive->EntryInfo(0, &info));
+    EXPECT_EQ(longName.substr(0, ZipEntryInfo::kNameCapacity), info.name);
+    int index = 0;
+    EXPECT_EQ(kZipEntryNotFound, archive->FindEntry(longName.c_str(), true, &index, &info));
+    EXPECT_EQ(-1, index);
+}
+
+TEST(ZipArchive, ArchivesMadeByOtherToolsRead)
+{
+    // Written by Python to a stream that cannot seek: sizes and CRC follow the data (flag 8).
+    std::vector<uint8_t> bytes = ReadFileBytes(FixturePath("../fuzz_zip_corpus/data_descriptor"));
+    auto archive = ZipArchive::OpenFromMemory(bytes.data(), bytes.size());
+    ASSERT_TRUE(archive);
+    std::string layout;
+    for (int i = 0; i < 5; ++i)
+        layout += "<Window><Label text=\"a\"/></Window>";
+    int index = -1;
+    ASSERT_EQ(kZipOk, archive->FindEntry("layout.xml", true, &index, nullptr));
+    EXPECT_EQ(std::vector<uint8_t>(layout.begin(), layout.end()), Extract(*archive, index));
+
+    // Written by Info-ZIP with directories, extended timestamps and an archive comment.
+    bytes = ReadFileBytes(FixturePath("../fuzz_zip_corpus/timestamps_dirs_comment"));
+    archive = ZipArchive::OpenFromMemory(bytes.data(), bytes.size());
+    ASSERT_TRUE(archive);
+    ZipEntryInfo info;
+    ASSERT_EQ(kZipOk, archive->FindEntry("sub/", false, &index, &info));
+    EXPECT_NE(0u, info.attributes & 0x10u);
+    ASSERT_EQ(kZipOk, archive->FindEntry("A.TXT", true, &index, &info));
+    EXPECT_EQ(0u, info.attributes & 0x10u);
+    const std::vector<uint8_t> text = Extract(*archive, index);
+    EXPECT_EQ("hello hello hello hello\n", std::string(text.begin(), text.end()));
+}
+
 TEST(ZipArchive, ReportsSizesAttributesAndTimesOfAnEntry)
 {
     TestArchive zip = MakeTwoEntryArchive();
