@@ -2,7 +2,8 @@
 
 // The one listener of a store or sink, set and cleared on the window thread and called on a
 // worker or audio thread. Clearing waits for a call in progress, so once Set(nullptr) returns
-// the old listener is never called again and may be destroyed.
+// the old listener is never called again and may be destroyed. The price: a listener must not
+// wait for the thread that clears it (it posts, it never sends).
 
 #include <mutex>
 
