@@ -53,7 +53,7 @@ void RegistryKeyWatcher::Run()
     WatchPass pass = WatchPass::Armed;
     while (!stopRequested_) {
         if (!key)
-            (void)key.Open(where, KEY_NOTIFY);
+            (void)key.Open(where, KEY_NOTIFY | KEY_QUERY_VALUE);
 
         bool armed = false;
         bool report = false;
@@ -73,10 +73,15 @@ void RegistryKeyWatcher::Run()
             reader_.ReportWatchedKey();
 
         if (armed) {
-            const HANDLE events[] = {changeEvent_.get(), stopEvent_.get()};
-            if (::WaitForMultipleObjects(2, events, FALSE, INFINITE) != WAIT_OBJECT_0)
+            const DWORD woken = WaitWhileKeyExists(key);
+            if (woken == WAIT_OBJECT_0) {
+                pass = WatchPass::Changed;
+            } else if (woken == WAIT_TIMEOUT) {
+                key.Close();
+                pass = WatchPass::Armed;
+            } else {
                 break;
-            pass = WatchPass::Changed;
+            }
         } else {
             // A handle on a key deleted under it can never be armed again: open afresh next time.
             key.Close();
@@ -86,5 +91,20 @@ void RegistryKeyWatcher::Run()
             if (::WaitForSingleObject(stopEvent_.get(), pollInterval_) != WAIT_TIMEOUT)
                 break;
         }
+    }
+}
+
+DWORD RegistryKeyWatcher::WaitWhileKeyExists(const CRegistryHelper& key) const
+{
+    const HANDLE events[] = {changeEvent_.get(), stopEvent_.get()};
+    for (;;) {
+        const DWORD woken = ::WaitForMultipleObjects(2, events, FALSE, pollInterval_);
+        if (woken != WAIT_TIMEOUT)
+            return woken;
+        // Wine does not signal a watch when its key is deleted; without this look the thread
+        // would wait on the dead key for good and never see the key created again.
+        if (::RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, nullptr) == ERROR_KEY_DELETED)
+            return WAIT_TIMEOUT;
     }
 }

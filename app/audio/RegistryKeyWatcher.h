@@ -56,6 +56,10 @@ public:
 private:
     static DWORD WINAPI ThreadMain(void* parameter);
     void Run();
+    // Waits for a change or for the stop event, looking every poll interval whether the key was
+    // deleted under the watch. Answers WAIT_OBJECT_0 on a change, WAIT_TIMEOUT when the key is
+    // gone, anything else when stopping.
+    DWORD WaitWhileKeyExists(const CRegistryHelper& key) const;
 
     std::wstring subKey_;
     HKEY root_;

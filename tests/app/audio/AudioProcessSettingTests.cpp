@@ -156,6 +156,11 @@ TEST(AudioProcessSetting, KeyDeletedAndCreatedAgainIsWatchedAgain)
     store.SetListener(&listener);
     store.Start();
 
+    // Values first, so that the watcher is armed again on the emptied key when the key itself
+    // goes: a deletion Wine does not signal.
+    for (int index = 0; index < kSettingFieldCount; ++index)
+        key.DeleteValue(SettingValueName(index));
+    listener.log.CountAfterQuietPeriod();
     key.Delete();
     const size_t before = listener.log.Count();
     key.SetDword(L"Mode", 2);
