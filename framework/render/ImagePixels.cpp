@@ -1,5 +1,6 @@
 #include "framework/render/ImagePixels.h"
 
+#include "framework/render/JpegTableCheck.h"
 #include "framework/render/SkinBytes.h"
 
 #include <stb_image.h>
@@ -48,11 +49,12 @@ bool DecodedImage::Decode(const void* bytes, size_t length)
         return false;
     const auto* data = static_cast<const stbi_uc*>(bytes);
     const int size = static_cast<int>(length);
+    // Inputs the decoder would mishandle are refused first: even reading the header acts on them.
+    if (IsSixteenBitPnm(data, length) || !JpegHuffmanTablesFit(data, length))
+        return false;
     // The header's dimensions are checked before the decoder allocates for them.
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, size, &width, &height, &channels) || !WithinCaps(width, height))
-        return false;
-    if (IsSixteenBitPnm(data, length))
         return false;
     stbi_uc* rgba = stbi_load_from_memory(data, size, &width, &height, &channels, 4);
     if (rgba == nullptr)

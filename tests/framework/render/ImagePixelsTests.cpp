@@ -1,5 +1,7 @@
 #include "framework/render/ImagePixels.h"
 
+#include "framework/render/JpegTableCheck.h"
+
 #include "tests/framework/render/support/FixtureFiles.h"
 #include "tests/framework/render/support/PngEncoder.h"
 
@@ -134,4 +136,26 @@ TEST(ImagePixels, SixteenBitPnmFilesAreRefusedAndEightBitOnesDecode)
     EXPECT_FALSE(DecodeToPixelBuffer(colour16.data(), colour16.size(), 0, &image));
     ASSERT_TRUE(DecodeToPixelBuffer(colour8.data(), colour8.size(), 0, &image));
     EXPECT_EQ((std::vector<uint32_t>{0xFF102030u}), image.pixels);
+}
+
+TEST(ImagePixels, AJpegHuffmanTableOfMoreThan256CodesIsRefused)
+{
+    // The image seeds start with four mask bytes.
+    std::vector<uint8_t> jpeg = ReadFileBytes(FixturePath("../fuzz_image_corpus/jpeg_small"));
+    ASSERT_GT(jpeg.size(), 4u);
+    jpeg.erase(jpeg.begin(), jpeg.begin() + 4);
+    PixelBuffer image;
+    ASSERT_TRUE(DecodeToPixelBuffer(jpeg.data(), jpeg.size(), 0, &image));
+    EXPECT_EQ(6, image.width);
+    EXPECT_TRUE(JpegHuffmanTablesFit(jpeg.data(), jpeg.size()));
+
+    size_t dht = 0;
+    while (dht + 1 < jpeg.size() && !(jpeg[dht] == 0xFF && jpeg[dht + 1] == 0xC4))
+        ++dht;
+    ASSERT_LT(dht + 21, jpeg.size());
+    // Table class and id, then 16 code counts: 17 codes of each length is 272 codes.
+    for (size_t i = 0; i < 16; ++i)
+        jpeg[dht + 5 + i] = 17;
+    EXPECT_FALSE(JpegHuffmanTablesFit(jpeg.data(), jpeg.size()));
+    EXPECT_FALSE(DecodeToPixelBuffer(jpeg.data(), jpeg.size(), 0, &image));
 }
