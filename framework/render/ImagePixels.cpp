@@ -1,6 +1,6 @@
 #include "framework/render/ImagePixels.h"
 
-#include "framework/render/JpegTableCheck.h"
+#include "framework/render/StbInputGuard.h"
 #include "framework/render/SkinBytes.h"
 
 #include <stb_image.h>
@@ -16,15 +16,6 @@ bool WithinCaps(int width, int height)
 {
     return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
            int64_t{width} * height <= kMaxImagePixels;
-}
-
-// stb_image 2.27 converts the channels of a 16-bit PNM with its 8-bit routine, then reads
-// past the converted buffer, and takes the low byte of each big-endian sample. Such files
-// are refused rather than read out of bounds or shown in wrong colours.
-bool IsSixteenBitPnm(const uint8_t* bytes, size_t length)
-{
-    return length >= 2 && bytes[0] == 'P' && (bytes[1] == '5' || bytes[1] == '6') &&
-           stbi_is_16_bit_from_memory(bytes, static_cast<int>(length)) != 0;
 }
 
 } // namespace
@@ -50,7 +41,7 @@ bool DecodedImage::Decode(const void* bytes, size_t length)
     const auto* data = static_cast<const stbi_uc*>(bytes);
     const int size = static_cast<int>(length);
     // Inputs the decoder would mishandle are refused first: even reading the header acts on them.
-    if (IsSixteenBitPnm(data, length) || !JpegHuffmanTablesFit(data, length))
+    if (!DecoderMayTake(data, length))
         return false;
     // The header's dimensions are checked before the decoder allocates for them.
     int width = 0, height = 0, channels = 0;

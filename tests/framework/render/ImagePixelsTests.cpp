@@ -1,6 +1,6 @@
 #include "framework/render/ImagePixels.h"
 
-#include "framework/render/JpegTableCheck.h"
+#include "framework/render/StbInputGuard.h"
 
 #include "tests/framework/render/support/FixtureFiles.h"
 #include "tests/framework/render/support/PngEncoder.h"
@@ -125,13 +125,16 @@ TEST(ImagePixels, UndecodableBytesFail)
     EXPECT_EQ(0, image.width);
 }
 
-TEST(ImagePixels, SixteenBitPnmFilesAreRefusedAndEightBitOnesDecode)
+TEST(ImagePixels, SixteenBitOrOverflowingPnmFilesAreRefusedAndEightBitOnesDecode)
 {
     // The decoder would read past its own buffer on these (big-endian 16-bit samples).
     const std::string grey16 = std::string("P5\n2 1\n65535\n") + std::string("\x80\x00\xff\xff", 4);
     const std::string colour16 = std::string("P6\n1 1\n65535\n") + std::string("\x10\x00\x20\x00\x30\x00", 6);
     const std::string colour8 = std::string("P6\n1 1\n255\n") + std::string("\x10\x20\x30", 3);
+    // A width the decoder would overflow a signed int reading.
+    const std::string hugeWidth = std::string("P5\n# comment\n5555555555 1\n255\n") + std::string(8, 'x');
     PixelBuffer image;
+    EXPECT_FALSE(DecodeToPixelBuffer(hugeWidth.data(), hugeWidth.size(), 0, &image));
     EXPECT_FALSE(DecodeToPixelBuffer(grey16.data(), grey16.size(), 0, &image));
     EXPECT_FALSE(DecodeToPixelBuffer(colour16.data(), colour16.size(), 0, &image));
     ASSERT_TRUE(DecodeToPixelBuffer(colour8.data(), colour8.size(), 0, &image));

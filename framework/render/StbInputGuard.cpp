@@ -1,4 +1,4 @@
-#include "framework/render/JpegTableCheck.h"
+#include "framework/render/StbInputGuard.h"
 
 namespace DIDizozodor {
 
@@ -60,7 +60,44 @@ size_t SkipEntropyData(const Bytes& data, size_t at)
     return data.Length();
 }
 
+bool IsPnmSpace(uint8_t ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
 } // namespace
+
+bool PnmHeaderFits(const uint8_t* bytes, size_t length)
+{
+    if (length < 2 || bytes[0] != 'P' || (bytes[1] != '5' && bytes[1] != '6'))
+        return true;
+    // Width, height and maximum sample value, each after white space and '#' comment lines.
+    size_t at = 2;
+    for (int field = 0; field < 3; ++field) {
+        for (;;) {
+            while (at < length && IsPnmSpace(bytes[at]))
+                ++at;
+            if (at >= length || bytes[at] != '#')
+                break;
+            while (at < length && bytes[at] != '\n' && bytes[at] != '\r')
+                ++at;
+        }
+        long value = 0;
+        for (int digits = 0; at < length && bytes[at] >= '0' && bytes[at] <= '9'; ++at) {
+            if (++digits > 9)
+                return false;
+            value = value * 10 + (bytes[at] - '0');
+        }
+        if (field == 2 && value > 255)
+            return false;
+    }
+    return true;
+}
+
+bool DecoderMayTake(const uint8_t* bytes, size_t length)
+{
+    return JpegHuffmanTablesFit(bytes, length) && PnmHeaderFits(bytes, length);
+}
 
 bool JpegHuffmanTablesFit(const uint8_t* bytes, size_t length)
 {
