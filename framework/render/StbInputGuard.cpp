@@ -1,5 +1,7 @@
 #include "framework/render/StbInputGuard.h"
 
+#include <cstring>
+
 namespace DIDizozodor {
 
 namespace {
@@ -94,9 +96,29 @@ bool PnmHeaderFits(const uint8_t* bytes, size_t length)
     return true;
 }
 
+bool PngDataStartsNonEmpty(const uint8_t* bytes, size_t length)
+{
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (length < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0)
+        return true;
+    // Chunks: 4-byte big-endian length, 4-byte type, data, 4-byte CRC.
+    size_t at = sizeof kSignature;
+    while (length - at >= 8) {
+        const uint64_t dataLength = (uint64_t{bytes[at]} << 24) | (uint64_t{bytes[at + 1]} << 16) |
+                                    (uint64_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        if (std::memcmp(bytes + at + 4, "IDAT", 4) == 0)
+            return dataLength != 0;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0 || dataLength + 12 > length - at)
+            return true;
+        at += static_cast<size_t>(dataLength) + 12;
+    }
+    return true;
+}
+
 bool DecoderMayTake(const uint8_t* bytes, size_t length)
 {
-    return JpegHuffmanTablesFit(bytes, length) && PnmHeaderFits(bytes, length);
+    return JpegHuffmanTablesFit(bytes, length) && PnmHeaderFits(bytes, length) &&
+           PngDataStartsNonEmpty(bytes, length);
 }
 
 bool JpegHuffmanTablesFit(const uint8_t* bytes, size_t length)

@@ -18,7 +18,12 @@ bool JpegHuffmanTablesFit(const uint8_t* bytes, size_t length);
 // takes the low byte of each big-endian sample).
 bool PnmHeaderFits(const uint8_t* bytes, size_t length);
 
-// Both of the above: true when the bytes may be handed to the decoder.
+// False when the bytes are a PNG file whose image data starts with an empty IDAT chunk: the
+// decoder then copies zero bytes to a null pointer, which is undefined behaviour. No encoder
+// writes such a file.
+bool PngDataStartsNonEmpty(const uint8_t* bytes, size_t length);
+
+// All of the above: true when the bytes may be handed to the decoder.
 bool DecoderMayTake(const uint8_t* bytes, size_t length);
 
 } // namespace DIDizozodor

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace DIDizozodor;
 using namespace RenderTest;
 
@@ -161,4 +163,18 @@ TEST(ImagePixels, AJpegHuffmanTableOfMoreThan256CodesIsRefused)
         jpeg[dht + 5 + i] = 17;
     EXPECT_FALSE(JpegHuffmanTablesFit(jpeg.data(), jpeg.size()));
     EXPECT_FALSE(DecodeToPixelBuffer(jpeg.data(), jpeg.size(), 0, &image));
+}
+
+TEST(ImagePixels, APngWhoseImageDataStartsWithAnEmptyChunkIsRefused)
+{
+    std::vector<uint8_t> png = PngOf({{1, 2, 3, 255}}, 1);
+    ASSERT_TRUE(PngDataStartsNonEmpty(png.data(), png.size()));
+    // An empty IDAT chunk (length, type, CRC of "IDAT") in front of the real one.
+    const size_t idat = 8 + 25;  // signature, IHDR chunk
+    ASSERT_EQ(0, std::memcmp(&png[idat + 4], "IDAT", 4));
+    const uint8_t empty[12] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    png.insert(png.begin() + idat, empty, empty + 12);
+    EXPECT_FALSE(PngDataStartsNonEmpty(png.data(), png.size()));
+    PixelBuffer image;
+    EXPECT_FALSE(DecodeToPixelBuffer(png.data(), png.size(), 0, &image));
 }
