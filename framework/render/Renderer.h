@@ -1,0 +1,90 @@
+#pragma once
+
+// The framework's drawing operations on a GDI device context: colour fills and gradients,
+// lines and hollow rectangles, plain text, images with nine-grid scaling, tiling and constant
+// opacity, the image descriptor, and the clip scope. Colours are 0xAARRGGBB; alpha 0 draws
+// nothing. Every GDI object an operation makes is gone when it returns, except bitmaps it
+// answers. UI threads only.
+
+#include "framework/core/OwnedHandle.h"
+#include "framework/render/ColorHSL.h"
+
+#include <cstdint>
+
+#include <windows.h>
+
+namespace DIDizozodor {
+
+class BaseView;
+class ViewHost;
+struct ImageDescriptor;
+struct ImageEntry;
+
+// A clip set for the length of a scope; the earlier clip is back when the scope ends.
+class ClipScope {
+public:
+    ClipScope() = default;
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+    ~ClipScope() { End(); }
+
+    // Puts the earlier clip back and drops the regions; a scope may then begin again.
+    void End();
+
+    RECT rect = {};
+    HDC dc = nullptr;
+    // The scope's clip: its rectangle (or rounded rectangle) within the earlier clip.
+    GdiObject<HRGN> ownRegion;
+    // The earlier clip; none when the device context had no clip region.
+    GdiObject<HRGN> savedRegion;
+};
+
+class Renderer {
+public:
+    static void FillColor(HDC dc, const RECT& rect, uint32_t colour);
+    // steps chooses the number of bands where the platform has no gradient fill.
+    static void FillGradient(HDC dc, const RECT& rect, uint32_t colourFrom, uint32_t colourTo, bool vertical,
+                             int steps);
+    // From (left, top) to (right, bottom).
+    static void StrokeLine(HDC dc, const RECT& rect, int width, uint32_t colour, int penStyle = PS_SOLID);
+    // The outline lies inside the rectangle. Pen styles that cannot be made inside the frame
+    // draw nothing.
+    static void StrokeRect(HDC dc, const RECT& rect, int width, uint32_t colour, int penStyle = PS_SOLID);
+    static void StrokeRoundRect(HDC dc, const RECT& rect, int width, int ellipseWidth, int ellipseHeight,
+                                uint32_t colour, int penStyle = PS_SOLID);
+    // DrawText with the host's font `fontId` and language tokens expanded; `&` is never an
+    // accelerator marker. Nothing without a text or a host.
+    static void PaintPlainText(HDC dc, ViewHost* host, const RECT& rect, const wchar_t* text, uint32_t colour,
+                               int fontId, UINT styleFlags);
+
+    // Draws `source` of the bitmap onto `dest`, only the pieces that meet `paint`; see
+    // ImageBlitPlan for the pieces. Drawn opaque when !hasAlpha and fade is 255, else
+    // blended by the premultiplied pixels and `fade`.
+    static void BlitImage(HDC dc, HBITMAP bitmap, const RECT& dest, const RECT& paint, const RECT& source,
+                          const RECT& corner, bool hasAlpha, uint8_t fade, bool hole, bool tileX, bool tileY);
+    // Loads the descriptor's image through the host on first use and draws it into the view.
+    // False when the image cannot be had; with no dc it only loads. A missing host fails
+    // without counting as a try, so the image loads once the view has one.
+    static bool PaintImageDescriptor(HDC dc, ViewHost* host, const RECT& viewRect, const RECT& paint,
+                                     ImageDescriptor& descriptor);
+    // A new 32-bit bitmap of `rect`'s size holding what the host's tree paints there (up to
+    // `stop` when given), with `overlayColour` filled over it when its alpha is not 0. The
+    // caller deletes it. Null when it cannot be made.
+    static HBITMAP RenderViewToBitmap(ViewHost* host, const RECT& rect, BaseView* stop, uint32_t overlayColour);
+    // A 32-bit DIB section, rows bottom-up, and its pixels. Null when it cannot be made.
+    static HBITMAP CreateDib32(HDC dc, int width, int height, uint32_t** bits);
+
+    // Recomputes an HSL-adjustable image's pixels from its unshifted copy: shifted when
+    // `apply` and the shift changes something, else restored as loaded.
+    static void ShiftImageHSL(bool apply, ImageEntry* entry, int16_t hue, int16_t saturation, int16_t luminance);
+
+    static void BeginRectClip(HDC dc, const RECT& rect, ClipScope& scope);
+    // The clip is `rect` within a rounded rectangle over itemRect (right and bottom included).
+    static void BeginRoundRectClip(HDC dc, const RECT& rect, const RECT& itemRect, int ellipseWidth,
+                                   int ellipseHeight, ClipScope& scope);
+    // Back to the clip before the scope, and into the scope's own again.
+    static void SelectSavedClip(HDC dc, ClipScope& scope);
+    static void SelectScopeClip(HDC dc, ClipScope& scope);
+};
+
+} // namespace DIDizozodor

@@ -1,0 +1,141 @@
+// Gradients, lines and hollow rectangles, new bitmaps and the image colour shift.
+
+#include "framework/render/Renderer.h"
+
+#include "framework/render/AlphaCompositor.h"
+#include "framework/render/ColorMath.h"
+#include "framework/render/GdiSelection.h"
+#include "framework/render/GradientBands.h"
+#include "framework/render/ImageEntry.h"
+#include "framework/render/ScratchSurface.h"
+
+#include <cstring>
+
+namespace DIDizozodor {
+
+namespace {
+
+void FillOpaque(HDC dc, const RECT& rect, uint32_t colour)
+{
+    ::SetBkColor(dc, ColourToBgr(colour));
+    ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+}
+
+// Bands of one colour each, for a platform without GradientFill.
+void FillGradientBands(HDC dc, const PixelRect& rect, uint32_t colourFrom, uint32_t colourTo, bool vertical, int steps)
+{
+    const COLORREF previous = ::GetBkColor(dc);
+    const int count = GradientBandCount(steps);
+    for (int i = 0; i < count; ++i) {
+        const PixelRect band = GradientBand(rect, vertical, i, count);
+        if (band.IsEmpty())
+            continue;
+        const RECT bandRect = {band.left, band.top, band.right, band.bottom};
+        FillOpaque(dc, bandRect, GradientBandColour(colourFrom, colourTo, i, count));
+    }
+    ::SetBkColor(dc, previous);
+}
+
+void FillGradientOpaque(HDC dc, const PixelRect& rect, uint32_t colourFrom, uint32_t colourTo, bool vertical,
+                        int steps)
+{
+    if (!AlphaCompositor::PlatformGradientFill(dc, rect, colourFrom, colourTo, vertical))
+        FillGradientBands(dc, rect, colourFrom, colourTo, vertical, steps);
+}
+
+// Only the basic pen styles can be made with CreatePen; the others (user styles, or a style
+// combined with inside-frame into one of them) would fail at the platform or draw something
+// other than asked.
+bool IsDrawablePenStyle(int style)
+{
+    return style >= PS_SOLID && style <= PS_INSIDEFRAME;
+}
+
+// Draws with a pen of the style, width and colour selected, and the null brush when hollow.
+template <typename Draw>
+void WithPen(HDC dc, int style, int width, uint32_t colour, bool hollow, Draw draw)
+{
+    if (dc == nullptr || ColourAlpha(colour) == 0 || width < 0 || !IsDrawablePenStyle(style))
+        return;
+    GdiObject<HPEN> pen(::CreatePen(style, width, ColourToBgr(colour)));
+    if (!pen)
+        return;
+    SelectedObject selectedPen(dc, pen.get());
+    if (!selectedPen.IsSelected())
+        return;
+    SelectedObject selectedBrush(dc, hollow ? ::GetStockObject(NULL_BRUSH) : nullptr);
+    draw();
+}
+
+} // namespace
+
+void Renderer::FillGradient(HDC dc, const RECT& rect, uint32_t colourFrom, uint32_t colourTo, bool vertical,
+                            int steps)
+{
+    const uint32_t opacity = GradientOpacity(colourFrom, colourTo);
+    if (dc == nullptr || opacity == 0 || rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    const PixelRect area{rect.left, rect.top, rect.right, rect.bottom};
+    if (opacity == 255) {
+        FillGradientOpaque(dc, area, colourFrom, colourTo, vertical, steps);
+        return;
+    }
+    // Translucent: drawn off-screen at the origin and blended on as a whole.
+    RenderScratch* scratch = RenderScratch::ForThisThread();
+    if (scratch == nullptr || !scratch->gradient.Reserve(area.Width(), area.Height()))
+        return;
+    const PixelRect local{0, 0, area.Width(), area.Height()};
+    FillGradientOpaque(scratch->gradient.Dc(), local, colourFrom, colourTo, vertical, steps);
+    AlphaCompositor::Blend(dc, area, scratch->gradient.Dc(), local, opacity, false);
+}
+
+void Renderer::StrokeLine(HDC dc, const RECT& rect, int width, uint32_t colour, int penStyle)
+{
+    WithPen(dc, penStyle, width, colour, false, [&] {
+        POINT previous = {};
+        ::MoveToEx(dc, rect.left, rect.top, &previous);
+        ::LineTo(dc, rect.right, rect.bottom);
+        ::MoveToEx(dc, previous.x, previous.y, nullptr);
+    });
+}
+
+void Renderer::StrokeRect(HDC dc, const RECT& rect, int width, uint32_t colour, int penStyle)
+{
+    WithPen(dc, penStyle | PS_INSIDEFRAME, width, colour, true,
+            [&] { ::Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom); });
+}
+
+void Renderer::StrokeRoundRect(HDC dc, const RECT& rect, int width, int ellipseWidth, int ellipseHeight,
+                               uint32_t colour, int penStyle)
+{
+    WithPen(dc, penStyle | PS_INSIDEFRAME, width, colour, true, [&] {
+        ::RoundRect(dc, rect.left, rect.top, rect.right, rect.bottom, ellipseWidth, ellipseHeight);
+    });
+}
+
+HBITMAP Renderer::CreateDib32(HDC dc, int width, int height, uint32_t** bits)
+{
+    if (height <= 0) {
+        if (bits != nullptr)
+            *bits = nullptr;
+        return nullptr;
+    }
+    return CreateDibSection32(dc, width, height, bits);
+}
+
+void Renderer::ShiftImageHSL(bool apply, ImageEntry* entry, int16_t hue, int16_t saturation, int16_t luminance)
+{
+    if (entry == nullptr || !entry->hslAdjustable || !entry->bitmap || entry->bits == nullptr || !entry->unshiftedBits ||
+        entry->width <= 0 || entry->height <= 0)
+        return;
+    const size_t count = static_cast<size_t>(entry->width) * static_cast<size_t>(entry->height);
+    // GDI may still be drawing into the bitmap.
+    ::GdiFlush();
+    if (!apply || !IsHSLShift(hue, saturation, luminance)) {
+        std::memcpy(entry->bits, entry->unshiftedBits.get(), count * sizeof(uint32_t));
+        return;
+    }
+    ShiftPremultipliedPixelsHSL(entry->unshiftedBits.get(), entry->bits, count, hue, saturation, luminance);
+}
+
+} // namespace DIDizozodor
