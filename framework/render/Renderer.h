@@ -67,6 +67,14 @@ public:
     // without counting as a try, so the image loads once the view has one.
     static bool PaintImageDescriptor(HDC dc, ViewHost* host, const RECT& viewRect, const RECT& paint,
                                      ImageDescriptor& descriptor);
+    // Where descriptors get their images: the host's table (ImageByNameOrLoad); resType is
+    // null for skin files.
+    using ImageLookup = ImageEntry* (*)(void* context, const wchar_t* name, const wchar_t* resType,
+                                        uint32_t maskColour, bool hslAdjustable);
+    // PaintImageDescriptor with the image table behind `lookup`; a null lookup is a missing
+    // host.
+    static bool PaintImageDescriptorFrom(HDC dc, ImageLookup lookup, void* context, const RECT& viewRect,
+                                         const RECT& paint, ImageDescriptor& descriptor);
     // A new 32-bit bitmap of `rect`'s size holding what the host's tree paints there (up to
     // `stop` when given), with `overlayColour` filled over it when its alpha is not 0. The
     // caller deletes it. Null when it cannot be made.
