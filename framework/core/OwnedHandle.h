@@ -83,4 +83,55 @@ struct RegistryKeyTraits {
 };
 using RegistryKey = OwnedHandle<RegistryKeyTraits>;
 
+// Memory device contexts from CreateCompatibleDC.
+struct MemoryDCTraits {
+    using Handle = HDC;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle handle) { return handle != nullptr; }
+    static void Close(Handle handle) { ::DeleteDC(handle); }
+};
+using MemoryDC = OwnedHandle<MemoryDCTraits>;
+
+// A window's device context from GetDC, given back to that window with ReleaseDC.
+class WindowDeviceContext {
+public:
+    WindowDeviceContext() = default;
+    explicit WindowDeviceContext(HWND window) : window_(window), dc_(window != nullptr ? ::GetDC(window) : nullptr) {}
+    WindowDeviceContext(const WindowDeviceContext&) = delete;
+    WindowDeviceContext& operator=(const WindowDeviceContext&) = delete;
+    WindowDeviceContext(WindowDeviceContext&& other) noexcept : window_(other.window_), dc_(other.dc_)
+    {
+        other.window_ = nullptr;
+        other.dc_ = nullptr;
+    }
+    WindowDeviceContext& operator=(WindowDeviceContext&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            window_ = other.window_;
+            dc_ = other.dc_;
+            other.window_ = nullptr;
+            other.dc_ = nullptr;
+        }
+        return *this;
+    }
+    ~WindowDeviceContext() { reset(); }
+
+    HDC get() const { return dc_; }
+    HWND window() const { return window_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+
+    void reset()
+    {
+        if (dc_ != nullptr)
+            ::ReleaseDC(window_, dc_);
+        dc_ = nullptr;
+        window_ = nullptr;
+    }
+
+private:
+    HWND window_ = nullptr;
+    HDC dc_ = nullptr;
+};
+
 } // namespace DIDizozodor

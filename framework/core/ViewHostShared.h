@@ -1,0 +1,91 @@
+#pragma once
+
+// The state every host of the process shares, and small helpers for the host's tables of
+// owned values. Used by the host's own sources only.
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "framework/core/FontEntry.h"
+#include "framework/core/OwnedHandle.h"
+#include "framework/core/PtrArray.h"
+#include "framework/core/StringPtrMap.h"
+#include "framework/core/UIString.h"
+#include "framework/core/ViewHost.h"
+#include "framework/render/ZipArchive.h"
+
+namespace DIDizozodor {
+
+struct ViewHostShared {
+    ViewHostShared() = default;
+    ViewHostShared(const ViewHostShared&) = delete;
+    ViewHostShared& operator=(const ViewHostShared&) = delete;
+    ~ViewHostShared();
+
+    PtrArray hostList; // ViewHost*, in attach order
+    StringPtrMap sharedFonts;         // FontEntry*, owned
+    StringPtrMap sharedImages;        // ImageEntry*, owned
+    StringPtrMap sharedClassDefaults; // UIString*, owned
+    StringPtrMap languageStrings;     // UIString*, owned
+    FontEntry sharedDefaultFont;
+    uint32_t sharedDisabledColor = 0;
+    uint32_t sharedTextColor = 0;
+    uint32_t sharedLinkColor = 0;
+    uint32_t sharedLinkHoverColor = 0;
+    uint32_t sharedSelectedBkColor = 0;
+    GdiObject<HPEN> debugFramePen;
+    HMODULE msimg32 = nullptr;
+    HINSTANCE moduleInstance = nullptr;
+    UIString skinFolder;
+    UIString skinZipName;
+    // Kept open from the start: the skin shipped inside the executable reaches the host only
+    // as a memory block, which is usable only through an archive opened at once.
+    bool skinZipCached = true;
+    std::unique_ptr<ZipArchive> skinZip;
+    const void* skinZipData = nullptr;
+    size_t skinZipLength = 0;
+    bool hslShiftOn = false;
+    short hslHue = 180;
+    short hslSaturation = 100;
+    short hslLuminance = 100;
+    ImageDecoder imageDecoder = nullptr;
+};
+
+ViewHostShared& HostShared();
+
+// The decimal text of an id, as table keys are written.
+UIString DecimalKey(int id);
+
+// Deletes every value of a table of owned T and leaves it empty with `buckets` buckets.
+template <typename T>
+void DeleteTableValues(StringPtrMap& table, int buckets)
+{
+    for (int i = 0;; ++i) {
+        const wchar_t* key = table.KeyAtPosition(i);
+        if (key == nullptr)
+            break;
+        delete static_cast<T*>(table.Lookup(key, false));
+    }
+    table.Rebuild(buckets);
+}
+
+// Stores an owned T under `key`, deleting a value already there. False (and `value` deleted)
+// when the table cannot take it.
+template <typename T>
+bool ReplaceTableValue(StringPtrMap& table, const wchar_t* key, T* value)
+{
+    if (T* previous = static_cast<T*>(table.Lookup(key, false))) {
+        table.Erase(key);
+        delete previous;
+    }
+    if (!table.AddNew(key, value)) {
+        delete value;
+        return false;
+    }
+    return true;
+}
+
+} // namespace DIDizozodor
