@@ -1,0 +1,82 @@
+// The operations that draw with what a view host holds: its image table, its fonts and
+// language strings, and its view tree.
+
+#include "framework/render/Renderer.h"
+
+#include "framework/core/UIString.h"
+#include "framework/core/ViewHost.h"
+#include "framework/render/ColorMath.h"
+#include "framework/render/GdiSelection.h"
+#include "framework/render/ImageDescriptor.h"
+#include "framework/render/ScratchSurface.h"
+#include "framework/views/BaseView.h"
+
+namespace DIDizozodor {
+
+namespace {
+
+ImageEntry* HostImageLookup(void* context, const wchar_t* name, const wchar_t* resType, uint32_t maskColour,
+                            bool hslAdjustable)
+{
+    return static_cast<ViewHost*>(context)->ImageByNameOrLoad(name, resType, maskColour, hslAdjustable);
+}
+
+} // namespace
+
+bool Renderer::PaintImageDescriptor(HDC dc, ViewHost* host, const RECT& viewRect, const RECT& paint,
+                                    ImageDescriptor& descriptor)
+{
+    return PaintImageDescriptorFrom(dc, host != nullptr ? &HostImageLookup : nullptr, host, viewRect, paint,
+                                    descriptor);
+}
+
+void Renderer::PaintPlainText(HDC dc, ViewHost* host, const RECT& rect, const wchar_t* text, uint32_t colour,
+                              int fontId, UINT styleFlags)
+{
+    if (dc == nullptr || host == nullptr || text == nullptr || text[0] == L'\0' || ColourAlpha(colour) == 0)
+        return;
+    UIString expanded(text);
+    ViewHost::ExpandLanguageTokens(expanded);
+    const int previousMode = ::SetBkMode(dc, TRANSPARENT);
+    const COLORREF previousColour = ::SetTextColor(dc, ColourToBgr(colour));
+    SelectedObject font(dc, host->FontById(fontId));
+    RECT area = rect;
+    ::DrawTextW(dc, expanded.Text(), -1, &area, styleFlags | DT_NOPREFIX);
+    if (previousColour != CLR_INVALID)
+        ::SetTextColor(dc, previousColour);
+    if (previousMode != 0)
+        ::SetBkMode(dc, previousMode);
+}
+
+HBITMAP Renderer::RenderViewToBitmap(ViewHost* host, const RECT& rect, BaseView* stop, uint32_t overlayColour)
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (host == nullptr || width <= 0 || height <= 0 || rect.left < 0 || rect.top < 0)
+        return nullptr;
+    MemoryDC paintDc(::CreateCompatibleDC(host->WindowDC()));
+    MemoryDC copyDc(::CreateCompatibleDC(host->WindowDC()));
+    if (!paintDc || !copyDc)
+        return nullptr;
+    // The tree paints at window coordinates, so the surface reaches from the origin.
+    uint32_t* paintBits = nullptr;
+    GdiObject<HBITMAP> surface(CreateDibSection32(paintDc.get(), rect.right, -rect.bottom, &paintBits));
+    uint32_t* bits = nullptr;
+    GdiObject<HBITMAP> result(CreateDib32(copyDc.get(), width, height, &bits));
+    if (!surface || !result)
+        return nullptr;
+    {
+        SelectedObject selectedSurface(paintDc.get(), surface.get());
+        SelectedObject selectedResult(copyDc.get(), result.get());
+        if (!selectedSurface.IsSelected() || !selectedResult.IsSelected())
+            return nullptr;
+        if (BaseView* root = host->RootView())
+            root->PaintView(paintDc.get(), rect, stop);
+        ::BitBlt(copyDc.get(), 0, 0, width, height, paintDc.get(), rect.left, rect.top, SRCCOPY);
+        if (ColourAlpha(overlayColour) != 0)
+            FillColor(copyDc.get(), RECT{0, 0, width, height}, overlayColour);
+    }
+    return result.release();
+}
+
+} // namespace DIDizozodor
