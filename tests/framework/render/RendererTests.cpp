@@ -291,7 +291,7 @@ TEST(Renderer, StrokesAndPenStyles)
             ASSERT_EQ(0xFFFFFFFFu, pixel);
     }
 
-    // The same dotted style draws as a line.
+    // A plain solid line draws where it is asked to.
     DibCanvas line(20, 20);
     line.Fill(0xFFFFFFFF);
     Renderer::StrokeLine(line.Dc(), RECT{0, 5, 19, 5}, 1, 0xFF0000FF, PS_SOLID);
