@@ -13,6 +13,7 @@ ViewHostShared::~ViewHostShared()
 {
     DeleteTableValues<FontEntry>(sharedFonts, 0);
     DeleteTableValues<ImageEntry>(sharedImages, 0);
+    DeleteTableValues<ImageEntry>(retiredSharedImages, 0);
     DeleteTableValues<UIString>(sharedClassDefaults, 0);
     DeleteTableValues<UIString>(languageStrings, 0);
 }
@@ -95,6 +96,8 @@ ViewHost::~ViewHost()
     defaultFont_.font.reset();
     ClearFonts(false);
     ClearImages(false);
+    // The tree is gone, so nothing borrows the cleared records any more.
+    DeleteTableValues<ImageEntry>(retiredImages_, 0);
     ClearClassDefaults(false);
     EmptyWindowAttributes();
     DeleteOptionGroups();

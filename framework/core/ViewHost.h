@@ -112,6 +112,10 @@ public:
     ImageEntry* ImageByName(const wchar_t* name);
     ImageEntry* ImageByNameOrLoad(const wchar_t* name, const wchar_t* resType = nullptr, uint32_t maskColour = 0,
                                   bool hslAdjustable = false);
+    // Empties the table and frees every image's pixels. The records stay, without pixels,
+    // until the host (or, for the shared table, the process) ends, because views' image
+    // descriptors may still borrow them; loading an image of the same name again fills the
+    // same record, so those descriptors show it again.
     void ClearImages(bool shared);
 
     // ---- Class defaults and window attributes ----------------------------------------------
@@ -323,6 +327,8 @@ private:
     FontEntry defaultFont_;
     StringPtrMap fonts_;         // FontEntry*, owned
     StringPtrMap images_;        // ImageEntry*, owned
+    // Records of cleared images, pixels released; descriptors may still borrow them.
+    StringPtrMap retiredImages_; // ImageEntry*, owned
     StringPtrMap classDefaults_; // UIString*, owned
 };
 

@@ -28,6 +28,7 @@ struct ViewHostShared {
     PtrArray hostList; // ViewHost*, in attach order
     StringPtrMap sharedFonts;         // FontEntry*, owned
     StringPtrMap sharedImages;        // ImageEntry*, owned
+    StringPtrMap retiredSharedImages; // ImageEntry*, owned; cleared, still borrowed
     StringPtrMap sharedClassDefaults; // UIString*, owned
     StringPtrMap languageStrings;     // UIString*, owned
     FontEntry sharedDefaultFont;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "framework/core/ViewHostShared.h"
+#include "framework/render/ColorHSL.h"
 #include "framework/render/ImageEntry.h"
 
 namespace DIDizozodor {
@@ -17,6 +18,13 @@ namespace {
 bool IsDecimalDigit(wchar_t ch)
 {
     return ch >= L'0' && ch <= L'9';
+}
+
+void ReleasePixels(ImageEntry* entry)
+{
+    entry->bitmap.reset();
+    entry->bits = nullptr;
+    entry->unshiftedBits.reset();
 }
 
 } // namespace
@@ -50,9 +58,14 @@ ImageEntry* ViewHost::LoadImageEntry(const wchar_t* name, const wchar_t* resType
         const size_t count = static_cast<size_t>(entry->width) * static_cast<size_t>(entry->height);
         entry->unshiftedBits.reset(new uint32_t[count]);
         std::memcpy(entry->unshiftedBits.get(), entry->bits, count * sizeof(uint32_t));
+        // A new image joins the colour shift already in force; its copy keeps the unshifted
+        // pixels for a later change of the shift.
+        short hue = 0;
+        short saturation = 0;
+        short luminance = 0;
+        if (GlobalHSLShift(&hue, &saturation, &luminance))
+            ShiftPremultipliedPixelsHSL(entry->unshiftedBits.get(), entry->bits, count, hue, saturation, luminance);
     }
-    // The global colour shift is never switched on in this program, so no loaded image is
-    // shifted here.
     return AddImageEntry(name, std::move(entry), shared);
 }
 
@@ -60,11 +73,25 @@ ImageEntry* ViewHost::AddImageEntry(const wchar_t* name, std::unique_ptr<ImageEn
 {
     if (name == nullptr || name[0] == L'\0' || !entry)
         return nullptr;
-    StringPtrMap& table = UsesSharedTables(shared) ? HostShared().sharedImages : images_;
+    const bool toShared = UsesSharedTables(shared);
+    StringPtrMap& table = toShared ? HostShared().sharedImages : images_;
     if (auto* existing = static_cast<ImageEntry*>(table.Lookup(name, false))) {
         // Descriptors hold the record: it stays, and only what it holds is replaced.
         *existing = std::move(*entry);
         return existing;
+    }
+    // A record cleared earlier under this name may still be borrowed: it is filled again.
+    // Names reach a table only through here, so a name is never in a table and retired at
+    // once.
+    StringPtrMap& retired = toShared ? HostShared().retiredSharedImages : retiredImages_;
+    if (auto* cleared = static_cast<ImageEntry*>(retired.Lookup(name, false))) {
+        *cleared = std::move(*entry);
+        if (!table.AddNew(name, cleared)) {
+            ReleasePixels(cleared);
+            return nullptr;
+        }
+        retired.Erase(name);
+        return cleared;
     }
     ImageEntry* stored = entry.get();
     if (!table.AddNew(name, stored))
@@ -91,7 +118,19 @@ ImageEntry* ViewHost::ImageByNameOrLoad(const wchar_t* name, const wchar_t* resT
 
 void ViewHost::ClearImages(bool shared)
 {
-    DeleteTableValues<ImageEntry>(shared ? HostShared().sharedImages : images_, StringPtrMap::kDefaultBuckets);
+    StringPtrMap& table = shared ? HostShared().sharedImages : images_;
+    StringPtrMap& retired = shared ? HostShared().retiredSharedImages : retiredImages_;
+    for (int i = 0;; ++i) {
+        const wchar_t* name = table.KeyAtPosition(i);
+        if (name == nullptr)
+            break;
+        auto* entry = static_cast<ImageEntry*>(table.Lookup(name, false));
+        ReleasePixels(entry);
+        // A record the list cannot take (no memory) is left allocated rather than freed under
+        // a borrower.
+        (void)retired.AddNew(name, entry);
+    }
+    table.Rebuild(StringPtrMap::kDefaultBuckets);
 }
 
 void ViewHost::SetClassDefaults(const wchar_t* className, const wchar_t* attributes, bool shared)

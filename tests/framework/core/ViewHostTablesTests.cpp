@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/core/ViewHost.h"
+#include "framework/core/ViewHostShared.h"
+#include "framework/render/ColorHSL.h"
 #include "framework/render/ImageEntry.h"
 #include "framework/render/ZipArchive.h"
 #include "tests/framework/core/HostTestWindow.h"
@@ -201,6 +203,62 @@ TEST_F(HostTablesTest, ReplacingAnImageKeepsTheRecordDescriptorsBorrow)
     BITMAP info = {};
     ASSERT_NE(0, ::GetObjectW(borrowed->bitmap.get(), sizeof(info), &info));
     EXPECT_EQ(3, info.bmWidth);
+}
+
+TEST_F(HostTablesTest, ClearingImagesKeepsTheRecordsDescriptorsBorrow)
+{
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        const wchar_t* name = shared ? L"shared_button.png" : L"button.png";
+        ImageEntry* borrowed = host.AddImageEntry(name, MakeImage(2, 2, 0xFF0000FF), shared);
+        ASSERT_NE(nullptr, borrowed);
+        host.ClearImages(shared);
+        EXPECT_EQ(nullptr, host.ImageByName(name));
+        // Still a record to read, with nothing to draw.
+        EXPECT_FALSE(borrowed->bitmap);
+        EXPECT_EQ(nullptr, borrowed->bits);
+
+        // The same name loaded again fills the record the borrowers hold.
+        ImageEntry* reloaded = host.AddImageEntry(name, MakeImage(3, 1, 0xFFFF0000), shared);
+        EXPECT_EQ(borrowed, reloaded);
+        EXPECT_EQ(reloaded, host.ImageByName(name));
+        ASSERT_NE(nullptr, borrowed->bits);
+        EXPECT_EQ(0xFFFF0000u, borrowed->bits[2]);
+        EXPECT_EQ(3, borrowed->width);
+    }
+}
+
+TEST_F(HostTablesTest, AttachingTheWindowAgainKeepsBorrowedImageRecords)
+{
+    ImageEntry* borrowed = host.ImageByNameOrLoad(L"images/button.png");
+    ASSERT_NE(nullptr, borrowed);
+    host.AttachWindow(window.Handle());
+    EXPECT_EQ(nullptr, host.ImageByName(L"images/button.png"));
+    EXPECT_EQ(nullptr, borrowed->bits);
+    EXPECT_EQ(borrowed, host.ImageByNameOrLoad(L"images/button.png"));
+    EXPECT_EQ(2, g_decoder.calls);
+    EXPECT_NE(nullptr, borrowed->bits);
+}
+
+TEST_F(HostTablesTest, NewImagesJoinTheColourShiftInForce)
+{
+    ViewHostShared& shared = HostShared();
+    shared.hslShiftOn = true;
+    shared.hslHue = 60;
+    ImageEntry* adjustable = host.LoadImageEntry(L"adjustable.png", nullptr, 0, true);
+    ImageEntry* fixed = host.LoadImageEntry(L"fixed.png", nullptr, 0, false);
+    shared.hslShiftOn = false;
+    shared.hslHue = 180;
+
+    ASSERT_NE(nullptr, adjustable);
+    ASSERT_TRUE(adjustable->unshiftedBits);
+    EXPECT_EQ(0xFF102030u, adjustable->unshiftedBits[0]);
+    const uint32_t shifted = ShiftColorHSL(0xFF102030, 60, 100, 100);
+    EXPECT_NE(0xFF102030u, shifted);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(shifted, adjustable->bits[i]);
+    ASSERT_NE(nullptr, fixed);
+    EXPECT_EQ(0xFF102030u, fixed->bits[0]);
 }
 
 TEST_F(HostTablesTest, ImageByNameOrLoadDecodesOnce)
