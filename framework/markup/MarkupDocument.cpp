@@ -116,6 +116,12 @@ bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding 
     return Parse();
 }
 
+bool MarkupDocument::RecordLoadFailure(const wchar_t* message)
+{
+    Clear();
+    return Fail(message != nullptr ? message : L"", kNoPosition);
+}
+
 MarkupNode MarkupDocument::RootElement()
 {
     if (elementCount_ < 2)

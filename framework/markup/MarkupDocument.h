@@ -34,6 +34,9 @@ public:
     [[nodiscard]] bool LoadText(const wchar_t* text);
     [[nodiscard]] bool LoadBytes(const void* bytes, size_t length, MarkupEncoding encoding);
     void Clear();
+    // For loaders that could not get the bytes to parse: clears the document and records
+    // `message` as the reason, with no location. Always answers false.
+    bool RecordLoadFailure(const wchar_t* message);
 
     // Record 1, or an invalid node when the text held no element.
     MarkupNode RootElement();

@@ -1,0 +1,29 @@
+#pragma once
+
+// Where an image's bytes come from, and the decoder the view host's image table loads with.
+
+#include "framework/render/ImageEntry.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <windows.h>
+
+namespace DIDizozodor {
+
+// With a resource type: resource `resourceId` of that type in the framework's resource module,
+// and nothing else. Without: `name` from the skin folder or skin archive, else `name` as a
+// path of its own. Each file is capped at kMaxImageFileBytes. False when nothing was found.
+bool ReadImageBytes(const wchar_t* name, WORD resourceId, const wchar_t* resType, std::vector<uint8_t>* out);
+
+// Reads the bytes as above and decodes them into a new entry with the mask applied; none on
+// any failure. Has the form of the host's ImageDecoder.
+std::unique_ptr<ImageEntry> DecodeImage(const wchar_t* name, WORD resourceId, const wchar_t* resType,
+                                        uint32_t maskColour);
+
+// Makes DecodeImage the decoder of every view host's image table. Called once before the
+// first window loads its skin.
+void InstallImageDecoder();
+
+} // namespace DIDizozodor
