@@ -259,6 +259,8 @@ private:
     void ForgetFromOptionGroups(BaseView* view);
     bool UsesSharedTables(bool shared) const { return shared || sharedMode_; }
     void SendFocusEvent(BaseView* view, int kind, BaseView* target);
+    // "killfocus" for the focus view, which loses the focus to `next`.
+    void TakeFocusFromCurrentView(BaseView* next);
     void PostAsyncMessage();
 
     HWND hwnd_ = nullptr;

@@ -161,21 +161,27 @@ void ViewHost::SendFocusEvent(BaseView* view, int kind, BaseView* target)
     view->DispatchEvent(event);
 }
 
+void ViewHost::TakeFocusFromCurrentView(BaseView* next)
+{
+    BaseView* previous = focusView_;
+    if (previous == nullptr)
+        return;
+    SendFocusEvent(previous, static_cast<int>(ViewEventKind::FocusLost), next);
+    // The view may have died in its own handler; ForgetView then cleared focusView_.
+    if (focusView_ == previous) {
+        RaiseNotification(previous, L"killfocus");
+        if (focusView_ == previous)
+            focusView_ = nullptr;
+    }
+}
+
 void ViewHost::SetFocusView(BaseView* view, bool setNativeFocus)
 {
     if (setNativeFocus && hwnd_ != nullptr && ::GetFocus() != hwnd_ && view != focusView_)
         ::SetFocus(hwnd_);
     if (view == focusView_)
         return;
-    if (BaseView* previous = focusView_) {
-        SendFocusEvent(previous, static_cast<int>(ViewEventKind::FocusLost), view);
-        // The view may have died in its own handler; ForgetView then cleared focusView_.
-        if (focusView_ == previous) {
-            RaiseNotification(previous, L"killfocus");
-            if (focusView_ == previous)
-                focusView_ = nullptr;
-        }
-    }
+    TakeFocusFromCurrentView(view);
     if (view == nullptr || view->GetHost() != this || !view->IsShown() || !view->IsEnabledState())
         return;
     focusView_ = view;
@@ -222,14 +228,7 @@ void ViewHost::QueueFocus(BaseView* view)
         ::SetFocus(hwnd_);
     if (view == nullptr)
         return;
-    if (BaseView* previous = focusView_) {
-        SendFocusEvent(previous, static_cast<int>(ViewEventKind::FocusLost), view);
-        if (focusView_ == previous) {
-            RaiseNotification(previous, L"killfocus");
-            if (focusView_ == previous)
-                focusView_ = nullptr;
-        }
-    }
+    TakeFocusFromCurrentView(view);
     // The tab stop before the view anchors the move the next paint makes: from there the
     // forward search lands on the view (or the first tab stop after it). The anchor is kept
     // apart from the focus view, so it gets no focus events it never had a focus for.
