@@ -18,18 +18,24 @@ bool IsNumberSpace(wchar_t ch)
     return ch == L' ' || (ch >= L'\t' && ch <= L'\r');
 }
 
+// Leading spaces and one sign, as the C library skips them before the digits of a number.
+const wchar_t* SkipSpacesAndSign(const wchar_t* p, const wchar_t* end, bool* negative)
+{
+    while (p < end && IsNumberSpace(*p))
+        ++p;
+    *negative = p < end && *p == L'-';
+    if (p < end && (*p == L'+' || *p == L'-'))
+        ++p;
+    return p;
+}
+
 // A signed decimal number as the C library reads one (leading spaces, a sign, digits), held
 // within [p, end); `stop` is where reading stopped, or `p` itself when no digit was found.
 int32_t ReadInt(const wchar_t* p, const wchar_t* end, const wchar_t** stop)
 {
     const wchar_t* start = p;
-    while (p < end && IsNumberSpace(*p))
-        ++p;
     bool negative = false;
-    if (p < end && (*p == L'+' || *p == L'-')) {
-        negative = *p == L'-';
-        ++p;
-    }
+    p = SkipSpacesAndSign(p, end, &negative);
     int64_t value = 0;
     const wchar_t* digits = p;
     for (; p < end && *p >= L'0' && *p <= L'9'; ++p) {
@@ -53,13 +59,8 @@ int32_t ReadInt(const wchar_t* p, const wchar_t* end, const wchar_t** stop)
 // A decimal value taken modulo 256, so that "256" is 0 and "-1" is 255.
 uint8_t ReadByteModulo(const wchar_t* p, const wchar_t* end)
 {
-    while (p < end && IsNumberSpace(*p))
-        ++p;
     bool negative = false;
-    if (p < end && (*p == L'+' || *p == L'-')) {
-        negative = *p == L'-';
-        ++p;
-    }
+    p = SkipSpacesAndSign(p, end, &negative);
     uint32_t value = 0;
     for (; p < end && *p >= L'0' && *p <= L'9'; ++p)
         value = value * 10u + static_cast<uint32_t>(*p - L'0');
