@@ -12,8 +12,8 @@
 #include <windows.h>
 
 #include "framework/render/AlphaCompositor.h"
-#include "framework/render/ColorMath.h"
-#include "framework/render/ImageEntry.h"
+#include "framework/render/portable/ColorMath.h"
+#include "framework/resources/ImageEntry.h"
 #include "framework/render/Renderer.h"
 
 using namespace DIDizozodor;

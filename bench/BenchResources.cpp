@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/render/ImagePixels.h"
-#include "framework/render/ZipArchive.h"
-#include "tests/framework/render/support/FixtureFiles.h"
-#include "tests/framework/render/support/PngEncoder.h"
-#include "tests/framework/render/support/TestArchive.h"
+#include "framework/resources/portable/ImagePixels.h"
+#include "framework/resources/portable/ZipArchive.h"
+#include "support/resources/FixtureFiles.h"
+#include "support/resources/PngEncoder.h"
+#include "support/resources/TestArchive.h"
 
 using namespace DIDizozodor;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/ViewHost.h"
-#include "tests/framework/core/HostTestViews.h"
+#include "framework/views/ViewHost.h"
+#include "support/views/HostTestViews.h"
 
 using namespace DIDizozodor;
 using HostTest::TestContainer;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/core/ViewHost.h"
+#include "framework/core/ModuleContext.h"
 
 namespace DIDizozodor {
 
@@ -48,7 +48,7 @@ HWND CWindowWnd::CreateNative(HWND parent, const wchar_t* title, DWORD style, DW
     // WM_NCCREATE has already stored the handle when creation succeeds. When it fails after
     // that, the window is gone and a self-deleting wrapper with it: `this` must not be touched.
     return ::CreateWindowExW(exStyle, ClassName(), title, style, x, y, cx, cy, parent, menu,
-                             ViewHost::ModuleInstance(), this);
+                             ModuleContext::Instance(), this);
 }
 
 HWND CWindowWnd::CreateNative(HWND parent, const wchar_t* title, DWORD style, DWORD exStyle,
@@ -63,7 +63,7 @@ bool CWindowWnd::RegisterOwnClass()
     WNDCLASSW wc = {};
     wc.style = ClassStyle();
     wc.lpfnWndProc = OwnClassProc;
-    wc.hInstance = ViewHost::ModuleInstance();
+    wc.hInstance = ModuleContext::Instance();
     wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = ClassName();
     return ::RegisterClassW(&wc) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
@@ -74,11 +74,11 @@ bool CWindowWnd::RegisterDerivedClass()
     WNDCLASSEXW wc = {};
     wc.cbSize = sizeof(wc);
     if (!::GetClassInfoExW(nullptr, BaseClassName(), &wc)
-        && !::GetClassInfoExW(ViewHost::ModuleInstance(), BaseClassName(), &wc))
+        && !::GetClassInfoExW(ModuleContext::Instance(), BaseClassName(), &wc))
         return false;
     savedProc_ = wc.lpfnWndProc;
     wc.lpfnWndProc = DerivedClassProc;
-    wc.hInstance = ViewHost::ModuleInstance();
+    wc.hInstance = ModuleContext::Instance();
     wc.lpszClassName = ClassName();
     return ::RegisterClassExW(&wc) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
@@ -172,7 +172,8 @@ uint32_t CWindowWnd::RunModalWith(MessageFetch fetch)
                 ::SetFocus(owner);
             }
         }
-        if (!ViewHost::FilterLoopMessage(&message)) {
+        const LoopMessageFilter filter = ModuleContext::LoopFilter();
+        if (filter == nullptr || !filter(&message)) {
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }
@@ -225,7 +226,7 @@ void CWindowWnd::CenterOnOwner()
 
 void CWindowWnd::SetWindowIcons(UINT resourceId)
 {
-    const HINSTANCE instance = ViewHost::ModuleInstance();
+    const HINSTANCE instance = ModuleContext::Instance();
     IconHandle bigIcon(static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(resourceId), IMAGE_ICON,
         ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR)));
     IconHandle smallIcon(static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(resourceId), IMAGE_ICON,

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "framework/core/OwnedHandle.h"
-#include "framework/core/UIString.h"
+#include "framework/core/portable/UIString.h"
 
 namespace DIDizozodor {
 

@@ -134,4 +134,51 @@ private:
     HDC dc_ = nullptr;
 };
 
+// A window we created and destroy ourselves (a tooltip, a pop-up); a window the system
+// already destroyed with its owner is not destroyed twice.
+struct WindowTraits {
+    using Handle = HWND;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle handle) { return handle != nullptr; }
+    static void Close(Handle handle)
+    {
+        if (::IsWindow(handle))
+            ::DestroyWindow(handle);
+    }
+};
+using WindowHandle = OwnedHandle<WindowTraits>;
+
+// Memory the system allocated for us with LocalAlloc (security descriptors, FormatMessage).
+struct LocalMemoryTraits {
+    using Handle = HLOCAL;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle handle) { return handle != nullptr; }
+    static void Close(Handle handle) { ::LocalFree(handle); }
+};
+using LocalMemory = OwnedHandle<LocalMemoryTraits>;
+
+// Selects a GDI object into a device context for the life of a scope and puts the previous
+// one back, so that no early return leaves a pen, brush or bitmap selected.
+class SelectedObject {
+public:
+    SelectedObject(HDC dc, HGDIOBJ object)
+        : dc_(dc), previous_(dc != nullptr && object != nullptr ? ::SelectObject(dc, object) : nullptr)
+    {
+    }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+    ~SelectedObject()
+    {
+        if (previous_ != nullptr && previous_ != HGDI_ERROR)
+            ::SelectObject(dc_, previous_);
+    }
+
+    // False when the object could not be selected (for a bitmap: it is selected elsewhere).
+    bool IsSelected() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
 } // namespace DIDizozodor

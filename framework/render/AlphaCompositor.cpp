@@ -1,6 +1,6 @@
 #include "framework/render/AlphaCompositor.h"
 
-#include "framework/render/ColorMath.h"
+#include "framework/render/portable/ColorMath.h"
 #include "framework/render/ScratchSurface.h"
 
 #include <atomic>

@@ -3,7 +3,7 @@
 // One image slot of a view: the descriptor text as written, what it says once parsed, and
 // the image it borrows from a host's table.
 
-#include "framework/core/UIString.h"
+#include "framework/core/portable/UIString.h"
 
 #include <cstdint>
 

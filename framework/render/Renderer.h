@@ -7,7 +7,7 @@
 // answers. UI threads only.
 
 #include "framework/core/OwnedHandle.h"
-#include "framework/render/ColorHSL.h"
+#include "framework/render/portable/ColorHSL.h"
 
 #include <cstdint>
 
@@ -15,8 +15,6 @@
 
 namespace DIDizozodor {
 
-class BaseView;
-class ViewHost;
 struct ImageDescriptor;
 struct ImageEntry;
 
@@ -52,33 +50,24 @@ public:
     static void StrokeRect(HDC dc, const RECT& rect, int width, uint32_t colour, int penStyle = PS_SOLID);
     static void StrokeRoundRect(HDC dc, const RECT& rect, int width, int ellipseWidth, int ellipseHeight,
                                 uint32_t colour, int penStyle = PS_SOLID);
-    // DrawText with the host's font `fontId` and language tokens expanded; `&` is never an
-    // accelerator marker. Nothing without a text or a host.
-    static void PaintPlainText(HDC dc, ViewHost* host, const RECT& rect, const wchar_t* text, uint32_t colour,
-                               int fontId, UINT styleFlags);
+    // DrawText in `font`; `&` is never an accelerator marker. Nothing without a text.
+    static void PaintPlainText(HDC dc, HFONT font, const RECT& rect, const wchar_t* text, uint32_t colour,
+                               UINT styleFlags);
 
     // Draws `source` of the bitmap onto `dest`, only the pieces that meet `paint`; see
     // ImageBlitPlan for the pieces. Drawn opaque when !hasAlpha and fade is 255, else
     // blended by the premultiplied pixels and `fade`.
     static void BlitImage(HDC dc, HBITMAP bitmap, const RECT& dest, const RECT& paint, const RECT& source,
                           const RECT& corner, bool hasAlpha, uint8_t fade, bool hole, bool tileX, bool tileY);
-    // Loads the descriptor's image through the host on first use and draws it into the view.
-    // False when the image cannot be had; with no dc it only loads. A missing host fails
-    // without counting as a try, so the image loads once the view has one.
-    static bool PaintImageDescriptor(HDC dc, ViewHost* host, const RECT& viewRect, const RECT& paint,
-                                     ImageDescriptor& descriptor);
-    // Where descriptors get their images: the host's table (ImageByNameOrLoad); resType is
-    // null for skin files.
+    // Where descriptors get their images (a view host's image table); resType is null for
+    // skin files.
     using ImageLookup = ImageEntry* (*)(void* context, const wchar_t* name, const wchar_t* resType,
                                         uint32_t maskColour, bool hslAdjustable);
-    // PaintImageDescriptor with the image table behind `lookup`; a null lookup is a missing
-    // host.
+    // Loads the descriptor's image through `lookup` on first use and draws it into the view.
+    // False when the image cannot be had; with no dc it only loads. A null lookup (a view
+    // not yet in a host) fails without counting as a try, so the image loads once it has one.
     static bool PaintImageDescriptorFrom(HDC dc, ImageLookup lookup, void* context, const RECT& viewRect,
                                          const RECT& paint, ImageDescriptor& descriptor);
-    // A new 32-bit bitmap of `rect`'s size holding what the host's tree paints there (up to
-    // `stop` when given), with `overlayColour` filled over it when its alpha is not 0. The
-    // caller deletes it. Null when it cannot be made.
-    static HBITMAP RenderViewToBitmap(ViewHost* host, const RECT& rect, BaseView* stop, uint32_t overlayColour);
     // A 32-bit DIB section, rows bottom-up, and its pixels. Null when it cannot be made.
     static HBITMAP CreateDib32(HDC dc, int width, int height, uint32_t** bits);
 

@@ -3,9 +3,9 @@
 #include "framework/render/Renderer.h"
 
 #include "framework/render/AlphaCompositor.h"
-#include "framework/render/ColorMath.h"
-#include "framework/render/GdiSelection.h"
-#include "framework/render/ImageBlitPlan.h"
+#include "framework/render/portable/ColorMath.h"
+#include "framework/core/OwnedHandle.h"
+#include "framework/render/portable/ImageBlitPlan.h"
 #include "framework/render/ScratchSurface.h"
 
 #include <cstdlib>

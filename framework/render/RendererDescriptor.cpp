@@ -2,10 +2,10 @@
 
 #include "framework/render/Renderer.h"
 
-#include "framework/render/ImageBlitPlan.h"
+#include "framework/render/portable/ImageBlitPlan.h"
 #include "framework/render/ImageDescriptor.h"
-#include "framework/render/ImageDescriptorText.h"
-#include "framework/render/ImageEntry.h"
+#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/resources/ImageEntry.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-// Gradients, lines and hollow rectangles, new bitmaps and the image colour shift.
+// Gradients, lines and hollow rectangles, plain text, new bitmaps and the image colour shift.
 
 #include "framework/render/Renderer.h"
 
 #include "framework/render/AlphaCompositor.h"
-#include "framework/render/ColorMath.h"
-#include "framework/render/GdiSelection.h"
-#include "framework/render/GradientBands.h"
-#include "framework/render/ImageEntry.h"
+#include "framework/render/portable/ColorMath.h"
+#include "framework/core/OwnedHandle.h"
+#include "framework/render/portable/GradientBands.h"
+#include "framework/resources/ImageEntry.h"
 #include "framework/render/ScratchSurface.h"
 
 #include <cstring>
@@ -136,6 +136,22 @@ void Renderer::ShiftImageHSL(bool apply, ImageEntry* entry, int16_t hue, int16_t
         return;
     }
     ShiftPremultipliedPixelsHSL(entry->unshiftedBits.get(), entry->bits, count, hue, saturation, luminance);
+}
+
+void Renderer::PaintPlainText(HDC dc, HFONT font, const RECT& rect, const wchar_t* text, uint32_t colour,
+                              UINT styleFlags)
+{
+    if (dc == nullptr || text == nullptr || text[0] == L'\0' || ColourAlpha(colour) == 0)
+        return;
+    const int previousMode = ::SetBkMode(dc, TRANSPARENT);
+    const COLORREF previousColour = ::SetTextColor(dc, ColourToBgr(colour));
+    SelectedObject selectedFont(dc, font);
+    RECT area = rect;
+    ::DrawTextW(dc, text, -1, &area, styleFlags | DT_NOPREFIX);
+    if (previousColour != CLR_INVALID)
+        ::SetTextColor(dc, previousColour);
+    if (previousMode != 0)
+        ::SetBkMode(dc, previousMode);
 }
 
 } // namespace DIDizozodor

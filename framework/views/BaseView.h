@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "framework/core/Delegate.h"
-#include "framework/core/UIString.h"
+#include "framework/core/portable/Delegate.h"
+#include "framework/core/portable/UIString.h"
 #include "framework/views/ViewFlags.h"
 
 namespace DIDizozodor {

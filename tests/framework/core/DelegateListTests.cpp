@@ -1,4 +1,4 @@
-#include "framework/core/Delegate.h"
+#include "framework/core/portable/Delegate.h"
 
 #include <gtest/gtest.h>
 

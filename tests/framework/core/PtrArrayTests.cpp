@@ -1,4 +1,4 @@
-#include "framework/core/PtrArray.h"
+#include "framework/core/portable/PtrArray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/core/StringPtrMap.h"
+#include "framework/core/portable/StringPtrMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/core/UIString.h"
+#include "framework/core/portable/UIString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "framework/render/ColorHSL.h"
-#include "framework/render/ColorMath.h"
-#include "framework/render/GradientBands.h"
+#include "framework/render/portable/ColorHSL.h"
+#include "framework/render/portable/ColorMath.h"
+#include "framework/render/portable/GradientBands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/render/ImageBlitPlan.h"
+#include "framework/render/portable/ImageBlitPlan.h"
 
 #include <gtest/gtest.h>
 

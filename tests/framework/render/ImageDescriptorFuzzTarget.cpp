@@ -3,8 +3,8 @@
 // descriptor text as UTF-16LE. The pieces planned for it must read inside the bitmap, stay
 // inside the destination, and be finitely many.
 
-#include "framework/render/ImageBlitPlan.h"
-#include "framework/render/ImageDescriptorText.h"
+#include "framework/render/portable/ImageBlitPlan.h"
+#include "framework/render/portable/ImageDescriptorText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "framework/render/ImageDescriptor.h"
 
-#include "framework/render/ImageEntry.h"
+#include "framework/resources/ImageEntry.h"
 #include "framework/render/Renderer.h"
 #include "tests/framework/render/support/DibCanvas.h"
 

@@ -1,4 +1,4 @@
-#include "framework/render/ImageDescriptorText.h"
+#include "framework/render/portable/ImageDescriptorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "framework/render/Renderer.h"
 
 #include "framework/render/AlphaCompositor.h"
-#include "framework/render/ColorMath.h"
-#include "framework/render/ImageEntry.h"
+#include "framework/render/portable/ColorMath.h"
+#include "framework/resources/ImageEntry.h"
 #include "tests/framework/render/support/DibCanvas.h"
 
 #include <gtest/gtest.h>

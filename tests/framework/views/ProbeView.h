@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "framework/core/ViewEvent.h"
+#include "framework/views/ViewEvent.h"
 #include "framework/views/BaseView.h"
 #include "framework/views/IViewContainer.h"
 #include "framework/views/ViewNames.h"

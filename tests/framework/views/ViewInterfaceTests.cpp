@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "framework/core/Notification.h"
-#include "framework/core/ViewEvent.h"
+#include "framework/views/Notification.h"
+#include "framework/views/ViewEvent.h"
 #include "framework/views/IViewContainer.h"
 #include "framework/views/ViewFlags.h"
 #include "framework/views/ViewNames.h"

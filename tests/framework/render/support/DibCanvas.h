@@ -4,7 +4,7 @@
 // read the pixels back; and a test image made the way the image loader makes one.
 
 #include "framework/render/AlphaCompositor.h"
-#include "framework/render/ImageEntry.h"
+#include "framework/resources/ImageEntry.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,25 @@
+#pragma once
+
+// The banded gradient drawn where the platform offers no gradient fill: the rectangle is cut
+// into 2^k bands along the gradient, each filled with one colour. Needs no operating system.
+
+#include "framework/render/portable/ImageDescriptorText.h"
+
+#include <cstdint>
+
+namespace DIDizozodor {
+
+// 64 bands for 64 steps or more, then 32, 16, 8, 4, and 2 below 4 steps.
+int GradientBandCount(int steps);
+
+// Band i of n (counted from the bottom edge when vertical, else from the right edge) of
+// `rect`; empty when the band has no pixels.
+PixelRect GradientBand(const PixelRect& rect, bool vertical, int index, int count);
+
+// The band's colour: each channel ((n - i) x to + i x from) / n; alpha opaque.
+uint32_t GradientBandColour(uint32_t colourFrom, uint32_t colourTo, int index, int count);
+
+// The opacity of a two-colour gradient: the mean of the two alphas, rounded down.
+uint32_t GradientOpacity(uint32_t colourFrom, uint32_t colourTo);
+
+} // namespace DIDizozodor

@@ -1,0 +1,341 @@
+#pragma once
+
+// The per-window manager of a view tree: it knows its window and the window's device
+// contexts, owns the root of the tree, keeps the name map, the focus, hover, pressed and key
+// views, the resource tables (fonts, images, class defaults, window attributes, colours), the
+// option groups, the timers, the listener and filter lists and the queued notifications.
+// What all hosts share (the host list, the shared tables, the module instance, the skin
+// location) lives in process-wide statics here too. UI thread only.
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "framework/core/FontEntry.h"
+#include "framework/core/OwnedHandle.h"
+#include "framework/core/portable/PtrArray.h"
+#include "framework/core/portable/StringPtrMap.h"
+#include "framework/core/portable/UIString.h"
+
+namespace DIDizozodor {
+
+class BaseView;
+class IMessageFilterUI;
+class INotifyUI;
+class ZipArchive;
+struct ImageEntry;
+struct Notification;
+struct ViewEvent;
+
+// Posted to the host's own window to run deferred deletions and queued notifications.
+constexpr UINT kHostAsyncMessage = WM_APP + 1;
+
+// A view's timer, running on the host window under a native id of the host's choosing.
+struct ViewTimer {
+    BaseView* view = nullptr;
+    int32_t id = 0;
+    HWND hwnd = nullptr;
+    uint32_t nativeId = 0;
+    bool stopped = false;
+};
+
+// Turns an image name (a skin file, or with a resource type a resource id) into a new entry.
+// The resource layer installs it; until then no image can be loaded by name.
+using ImageDecoder = std::unique_ptr<ImageEntry> (*)(const wchar_t* name, WORD resourceId,
+                                                     const wchar_t* resType, uint32_t maskColour);
+
+class ViewHost {
+public:
+    ViewHost();
+    ViewHost(const ViewHost&) = delete;
+    ViewHost& operator=(const ViewHost&) = delete;
+    // Deletes the tree, the tables and the device contexts; the window itself is not touched.
+    ~ViewHost();
+
+    // ---- Lifecycle and tree ----------------------------------------------------------------
+    // Binds the host to its window (again): empties the name map and this host's own tables,
+    // option groups, timers and window attributes.
+    void AttachWindow(HWND window, const wchar_t* name = nullptr);
+    // Installs the root; a previous, different root is deleted on the next async message.
+    bool AttachRoot(BaseView* root);
+    // Attaches a subtree to this host under `parent` (none: the view's own parent) and
+    // enters every name of it in the name map; a later view of the same name wins.
+    bool AdoptSubtree(BaseView* view, BaseView* parent);
+    // Detaches the subtree and deletes it on the next async message, so that a view may
+    // hand over itself while running its own event code.
+    void ScheduleDelete(BaseView* view);
+    // Called by a dying view: every pointer the host holds to it is dropped.
+    void ForgetView(BaseView* view);
+    BaseView* FindViewByName(const wchar_t* name);
+    // The topmost visible view taking the mouse whose bounds contain the point.
+    BaseView* FindViewAt(POINT point);
+    bool RenameView(BaseView* view, const wchar_t* name);
+
+    BaseView* RootView() const { return root_; }
+    BaseView* FocusView() const { return focusView_; }
+    BaseView* HoverView() const { return hoverView_; }
+    BaseView* PressedView() const { return pressedView_; }
+    BaseView* KeyView() const { return keyView_; }
+    POINT LastMousePos() const { return lastMousePos_; }
+    HWND WindowHandle() const { return hwnd_; }
+    HDC WindowDC() const { return windowDC_.get(); }
+
+    // ---- Option groups ---------------------------------------------------------------------
+    bool JoinOptionGroup(const wchar_t* group, BaseView* view);
+    void LeaveOptionGroup(const wchar_t* group, BaseView* view);
+    PtrArray* OptionGroupMembers(const wchar_t* group);
+
+    // ---- Fonts -----------------------------------------------------------------------------
+    // Adds (or replaces) the font stored under `id`; none when the font cannot be made.
+    HFONT CreateFontEntry(int id, const wchar_t* face, int size, bool bold, bool underline, bool italic,
+                          bool shared = false);
+    // Unknown and negative ids give the default font.
+    HFONT FontById(int id);
+    HFONT FontByStyle(const wchar_t* face, int size, bool bold, bool underline, bool italic);
+    FontEntry* FontEntryById(int id);
+    FontEntry* FontEntryByHandle(HFONT font);
+    FontEntry* DefaultFontEntry();
+    void ReplaceDefaultFont(const wchar_t* face, int size, bool bold, bool underline, bool italic,
+                            bool shared = false);
+    void ClearFonts(bool shared);
+
+    // ---- Images ----------------------------------------------------------------------------
+    ImageEntry* LoadImageEntry(const wchar_t* name, const wchar_t* resType = nullptr, uint32_t maskColour = 0,
+                               bool hslAdjustable = false, bool shared = false);
+    // Enters a decoded image under `name`. An entry already stored there keeps its record
+    // and takes the new pixels, because image descriptors borrow the record.
+    ImageEntry* AddImageEntry(const wchar_t* name, std::unique_ptr<ImageEntry> entry, bool shared = false);
+    ImageEntry* ImageByName(const wchar_t* name);
+    ImageEntry* ImageByNameOrLoad(const wchar_t* name, const wchar_t* resType = nullptr, uint32_t maskColour = 0,
+                                  bool hslAdjustable = false);
+    // Empties the table and frees every image's pixels. The records stay, without pixels,
+    // until the host (or, for the shared table, the process) ends, because views' image
+    // descriptors may still borrow them; loading an image of the same name again fills the
+    // same record, so those descriptors show it again.
+    void ClearImages(bool shared);
+
+    // ---- Class defaults and window attributes ----------------------------------------------
+    void SetClassDefaults(const wchar_t* className, const wchar_t* attributes, bool shared = false);
+    const wchar_t* ClassDefaults(const wchar_t* className);
+    void ClearClassDefaults(bool shared);
+    // The first value stored for a name stays.
+    void SetWindowCustomAttribute(const wchar_t* name, const wchar_t* value);
+    const wchar_t* WindowCustomAttribute(const wchar_t* name);
+
+    // ---- Colours (0xAARRGGBB) --------------------------------------------------------------
+    // A shared setter also changes the host's value while the host still uses the process one.
+    uint32_t HostDisabledColor() const { return disabledColor_; }
+    uint32_t HostTextColor() const { return textColor_; }
+    uint32_t HostLinkColor() const { return linkColor_; }
+    uint32_t HostLinkHoverColor() const { return linkHoverColor_; }
+    uint32_t HostSelectedBkColor() const { return selectedBkColor_; }
+    void SetHostDisabledColor(uint32_t colour, bool shared = false);
+    void SetHostTextColor(uint32_t colour, bool shared = false);
+    void SetHostLinkColor(uint32_t colour, bool shared = false);
+    void SetHostLinkHoverColor(uint32_t colour, bool shared = false);
+    void SetHostSelectedBkColor(uint32_t colour, bool shared = false);
+
+    // ---- Window settings -------------------------------------------------------------------
+    void SetStartSize(int cx, int cy);
+    SIZE StartSize() const { return startSize_; }
+    void SetMinTrackSize(int cx, int cy) { minTrackSize_ = SIZE{cx, cy}; }
+    SIZE MinTrackSize() const { return minTrackSize_; }
+    void SetMaxTrackSize(int cx, int cy) { maxTrackSize_ = SIZE{cx, cy}; }
+    SIZE MaxTrackSize() const { return maxTrackSize_; }
+    void SetResizeBorders(const RECT& borders) { resizeBorders_ = borders; }
+    RECT ResizeBorders() const { return resizeBorders_; }
+    void SetCaptionInsets(const RECT& insets) { captionInsets_ = insets; }
+    RECT CaptionInsets() const { return captionInsets_; }
+    void SetCornerEllipse(int cx, int cy) { cornerEllipse_ = SIZE{cx, cy}; }
+    SIZE CornerEllipse() const { return cornerEllipse_; }
+    void SetResourcesShared(bool on) { sharedMode_ = on; }
+    bool ResourcesShared() const { return sharedMode_; }
+    void SetDebugUpdateFrame(bool on) { debugUpdateFrame_ = on; }
+
+    // ---- Child windows and overlays --------------------------------------------------------
+    bool RegisterChildWindow(BaseView* view, HWND child);
+    bool UnregisterChildWindow(HWND child);
+    RECT ChildWindowRect(HWND child) const;
+    int ChildWindowCount() const { return childWindows_.Size(); }
+    bool AddOverlayView(BaseView* view);
+    bool RemoveOverlayView(BaseView* view);
+    int OverlayViewCount() const { return overlayViews_.Size(); }
+
+    // ---- Message routing -------------------------------------------------------------------
+    // For every message the window does not finish itself; true when the host handled it.
+    bool RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // The message loop's pre-translate step for this host's window: loop filters first; true
+    // consumes the message.
+    bool PreRouteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void MarkDirty(RECT rect);
+    void MarkAllDirty();
+    void SetLayoutPending() { layoutPending_ = true; }
+    bool IsLayoutPending() const { return layoutPending_; }
+    bool InPaintPass() const { return painting_; }
+    bool IsPerPixelLayered() const { return perPixelLayered_; }
+    void CaptureMouse();
+    void ReleaseMouse();
+    bool HasMouseCapture() const { return mouseCaptured_; }
+
+    // ---- Focus -----------------------------------------------------------------------------
+    void SetFocusView(BaseView* view, bool setNativeFocus = true);
+    // Focus to the first tab stop at or after `view`, moved at the next paint.
+    void QueueFocus(BaseView* view);
+    bool IsFocusPending() const { return focusPending_; }
+    // Tab navigation; while a layout is pending a forward move waits for the next paint.
+    bool MoveFocus(bool forward);
+
+    // ---- Tooltip ---------------------------------------------------------------------------
+    // Shows the view's tooltip text (language tokens expanded) over its bounds; creates the
+    // window's tooltip control on first use.
+    bool ShowTooltipFor(BaseView* view);
+    void HideTooltip();
+    HWND TooltipWindow() const { return tooltipWindow_; }
+
+    // ---- Notifications, filters, timers ----------------------------------------------------
+    void RaiseNotification(BaseView* source, const wchar_t* kind, uintptr_t wParam = 0, intptr_t lParam = 0,
+                           bool async = false);
+    void RaiseNotification(Notification& notification, bool async, bool allowRepeat);
+    int QueuedNotificationCount() const { return asyncQueue_.Size(); }
+    bool AddListener(INotifyUI* listener);
+    bool RemoveListener(INotifyUI* listener);
+    bool AddWindowFilter(IMessageFilterUI* filter);
+    bool RemoveWindowFilter(IMessageFilterUI* filter);
+    bool AddLoopFilter(IMessageFilterUI* filter);
+    bool RemoveLoopFilter(IMessageFilterUI* filter);
+    void SetUseVirtualWindows(bool on) { useVirtualWindows_ = on; }
+    bool StartViewTimer(BaseView* view, int id, UINT elapseMs);
+    bool StopViewTimer(BaseView* view, int id);
+    void DropViewTimers(BaseView* view);
+    void DropAllTimers();
+
+    // ---- Process-wide ----------------------------------------------------------------------
+    // The instance used to register window classes and load resources. The application sets
+    // it before creating any window; until then it is the executable's own module.
+    static HINSTANCE ModuleInstance();
+    static void SetModuleInstance(HINSTANCE instance);
+    static HINSTANCE ResourceModule();
+    // The folder of the module's file, ending in a backslash.
+    static UIString ModuleFolder();
+    static const wchar_t* SkinFolder();
+    static void SetSkinFolder(const wchar_t* path);
+    static const wchar_t* SkinZipName();
+    static bool IsSkinZipCached();
+    static ZipArchive* SkinZipHandle();
+    static void SetSkinZip(const wchar_t* name, bool cached);
+    // The block is not copied and must outlive every use of the archive.
+    static void SetSkinZipData(const void* bytes, size_t length);
+    // The block handed to SetSkinZipData, for loads that open it themselves.
+    static const void* SkinZipData(size_t* length);
+    static bool GlobalHSLShift(short* hue, short* saturation, short* luminance);
+    static void SetImageDecoder(ImageDecoder decoder);
+    static void SetLanguageString(int id, const wchar_t* text);
+    static const wchar_t* LanguageString(int id);
+    // Replaces each "%{n}" whose text n is defined by that text, once: inserted texts are
+    // not scanned again.
+    static void ExpandLanguageTokens(UIString& text);
+    // Called by modal message loops for every message before TranslateMessage; true means
+    // the message is consumed.
+    static bool FilterLoopMessage(MSG* message);
+    static int HostCount();
+
+private:
+    friend struct ViewHostTestAccess;
+
+    void SetColour(uint32_t ViewHost::*field, uint32_t* sharedField, uint32_t colour, bool shared);
+    static BaseView* RegisterNamePredicate(BaseView* view, void* data);
+    BaseView* FindTabStop(BaseView* current, bool forward, BaseView** lastSeen);
+    void DeliverNotification(Notification& notification);
+    void RunAsyncWork();
+    void DispatchViewTimer(UINT nativeId, LPARAM lParam);
+    void OnWindowDestroyed();
+    void DeleteQueuedNotifications();
+    void DeleteOptionGroups();
+    void EmptyWindowAttributes();
+    void ForgetFromOptionGroups(BaseView* view);
+    bool UsesSharedTables(bool shared) const { return shared || sharedMode_; }
+    void SendFocusEvent(BaseView* view, int kind, BaseView* target);
+    // "killfocus" for the focus view, which loses the focus to `next`.
+    void TakeFocusFromCurrentView(BaseView* next);
+    void PostAsyncMessage();
+
+    HWND hwnd_ = nullptr;
+    WindowDeviceContext windowDC_;
+    MemoryDC offscreenDC_;
+    MemoryDC backgroundDC_;
+    GdiObject<HBITMAP> offscreenBitmap_;
+    uint32_t* offscreenBits_ = nullptr;
+    GdiObject<HBITMAP> backgroundBitmap_;
+    uint32_t* backgroundBits_ = nullptr;
+    HWND tooltipWindow_ = nullptr;
+    TOOLINFOW toolInfo_ = {};
+    UIString toolText_;
+    bool debugUpdateFrame_ = false;
+    BaseView* root_ = nullptr;
+    BaseView* focusView_ = nullptr;
+    // Where a queued focus move starts from; it never had the focus, so it gets no events.
+    BaseView* focusAnchor_ = nullptr;
+    BaseView* hoverView_ = nullptr;
+    BaseView* pressedView_ = nullptr;
+    BaseView* keyView_ = nullptr;
+    POINT lastMousePos_ = {-1, -1};
+    SIZE minTrackSize_ = {0, 0};
+    SIZE maxTrackSize_ = {0, 0};
+    SIZE startSize_ = {0, 0};
+    RECT resizeBorders_ = {};
+    SIZE cornerEllipse_ = {0, 0};
+    RECT captionInsets_ = {};
+    uint32_t lastTimerId_ = 4096;
+    bool firstLayoutPending_ = true;
+    bool layoutPending_ = false;
+    bool focusPending_ = false;
+    uint8_t layeredAlpha_ = 255;
+    bool perPixelLayered_ = false;
+    bool layeredChanged_ = false;
+    RECT layeredDirtyRect_ = {};
+    // The layered window's background image descriptor text; the renderer's parsed
+    // descriptor takes its place once image descriptors exist.
+    UIString layeredBackground_;
+    bool mouseTracking_ = false;
+    bool mouseCaptured_ = false;
+    bool painting_ = false;
+    bool useVirtualWindows_ = false;
+    bool asyncPosted_ = false;
+    // The queued notification being delivered, out of the queue but still read by listeners.
+    Notification* deliveringQueued_ = nullptr;
+    PtrArray listeners_;          // INotifyUI*
+    PtrArray timers_;             // ViewTimer*, owned
+    PtrArray loopFilters_;        // IMessageFilterUI*
+    PtrArray windowFilters_;      // IMessageFilterUI*
+    PtrArray overlayViews_;       // BaseView*
+    PtrArray childWindows_;       // HWND
+    PtrArray childWindowViews_;   // BaseView*, same index as childWindows_
+    PtrArray deferredDeletes_;    // BaseView*, owned
+    PtrArray asyncQueue_;         // Notification*, owned
+    PtrArray pendingLayoutViews_; // BaseView*
+    StringPtrMap viewsByName_;
+    StringPtrMap windowAttributes_; // UIString*, owned
+    StringPtrMap optionGroups_;     // PtrArray*, owned
+    bool sharedMode_ = false;
+    uint32_t disabledColor_ = 0;
+    uint32_t textColor_ = 0;
+    uint32_t linkColor_ = 0;
+    uint32_t linkHoverColor_ = 0;
+    uint32_t selectedBkColor_ = 0;
+    FontEntry defaultFont_;
+    StringPtrMap fonts_;         // FontEntry*, owned
+    StringPtrMap images_;        // ImageEntry*, owned
+    // Records of cleared images, pixels released; descriptors may still borrow them.
+    StringPtrMap retiredImages_; // ImageEntry*, owned
+    StringPtrMap classDefaults_; // UIString*, owned
+};
+
+// Makes the skin's image decoding (DecodeImage) the decoder of every host's image table.
+// Called once before the first window loads its skin.
+void InstallImageDecoder();
+
+} // namespace DIDizozodor

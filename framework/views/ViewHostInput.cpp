@@ -1,0 +1,280 @@
+// The host's side of the window: the message router, invalidation, mouse capture, the
+// keyboard focus and the tooltip.
+
+#include "framework/views/ViewHost.h"
+
+#include <commctrl.h>
+
+#include "framework/views/IMessageFilterUI.h"
+#include "framework/views/ViewEvent.h"
+#include "framework/views/BaseView.h"
+
+namespace DIDizozodor {
+
+namespace {
+
+// The timer that refreshes a per-pixel layered window; view timers never use this id.
+constexpr UINT kLayeredRefreshTimer = 0x2000;
+
+struct TabStopSearch {
+    BaseView* current;
+    BaseView* lastSeen;
+    bool forward;
+    bool passedCurrent;
+};
+
+BaseView* TabStopPredicate(BaseView* view, void* data)
+{
+    auto& search = *static_cast<TabStopSearch*>(data);
+    if (view == search.current) {
+        if (search.forward) {
+            search.passedCurrent = true;
+            return nullptr;
+        }
+        return search.lastSeen;
+    }
+    if ((view->GetViewFlags() & ViewFlagTabStop) == 0)
+        return nullptr;
+    search.lastSeen = view;
+    return search.passedCurrent || search.current == nullptr ? view : nullptr;
+}
+
+POINT PointOf(LPARAM lParam)
+{
+    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+} // namespace
+
+bool ViewHost::RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    if (hwnd_ == nullptr)
+        return false;
+    // Counted afresh on every pass: a filter may remove itself.
+    for (int i = 0; i < windowFilters_.Size(); ++i) {
+        auto* filter = static_cast<IMessageFilterUI*>(windowFilters_.SlotAt(i));
+        bool handled = false;
+        const LRESULT answer = filter->FilterMessage(message, wParam, lParam, handled);
+        if (!handled)
+            continue;
+        result = answer;
+        if (message == WM_CONTEXTMENU || message == WM_MOUSEWHEEL) {
+            POINT point = PointOf(lParam);
+            ::ScreenToClient(hwnd_, &point);
+            lastMousePos_ = point;
+        } else if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP
+                   || message == WM_LBUTTONDBLCLK) {
+            lastMousePos_ = PointOf(lParam);
+        }
+        return true;
+    }
+    switch (message) {
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+        OnWindowDestroyed();
+        return false;
+    case WM_TIMER:
+        if (LOWORD(wParam) != kLayeredRefreshTimer)
+            DispatchViewTimer(LOWORD(wParam), lParam);
+        return false;
+    case kHostAsyncMessage:
+        RunAsyncWork();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool ViewHost::PreRouteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (int i = 0; i < loopFilters_.Size(); ++i) {
+        auto* filter = static_cast<IMessageFilterUI*>(loopFilters_.SlotAt(i));
+        bool handled = false;
+        filter->FilterMessage(message, wParam, lParam, handled);
+        if (handled)
+            return true;
+    }
+    return false;
+}
+
+void ViewHost::OnWindowDestroyed()
+{
+    // The tooltip dies with its owner; a handle kept past that could name another window.
+    if (tooltipWindow_ != nullptr && ::IsWindow(tooltipWindow_))
+        ::DestroyWindow(tooltipWindow_);
+    tooltipWindow_ = nullptr;
+    toolInfo_ = TOOLINFOW{};
+    windowDC_.reset();
+    mouseCaptured_ = false;
+    mouseTracking_ = false;
+}
+
+void ViewHost::MarkDirty(RECT rect)
+{
+    if (rect.left < 0)
+        rect.left = 0;
+    if (rect.top < 0)
+        rect.top = 0;
+    if (rect.right < rect.left)
+        rect.right = rect.left;
+    if (rect.bottom < rect.top)
+        rect.bottom = rect.top;
+    if (perPixelLayered_) {
+        ::UnionRect(&layeredDirtyRect_, &layeredDirtyRect_, &rect);
+        return;
+    }
+    if (hwnd_ != nullptr)
+        ::InvalidateRect(hwnd_, &rect, FALSE);
+}
+
+void ViewHost::MarkAllDirty()
+{
+    if (perPixelLayered_) {
+        RECT client = {};
+        ::GetClientRect(hwnd_, &client);
+        ::UnionRect(&layeredDirtyRect_, &layeredDirtyRect_, &client);
+        return;
+    }
+    if (hwnd_ != nullptr)
+        ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void ViewHost::CaptureMouse()
+{
+    ::SetCapture(hwnd_);
+    mouseCaptured_ = true;
+}
+
+void ViewHost::ReleaseMouse()
+{
+    ::ReleaseCapture();
+    mouseCaptured_ = false;
+}
+
+void ViewHost::SendFocusEvent(BaseView* view, int kind, BaseView* target)
+{
+    ViewEvent event;
+    event.Kind = static_cast<ViewEventKind>(kind);
+    event.Target = target;
+    event.Time = ::GetTickCount();
+    event.Point = lastMousePos_;
+    view->DispatchEvent(event);
+}
+
+void ViewHost::TakeFocusFromCurrentView(BaseView* next)
+{
+    BaseView* previous = focusView_;
+    if (previous == nullptr)
+        return;
+    SendFocusEvent(previous, static_cast<int>(ViewEventKind::FocusLost), next);
+    // The view may have died in its own handler; ForgetView then cleared focusView_.
+    if (focusView_ == previous) {
+        RaiseNotification(previous, L"killfocus");
+        if (focusView_ == previous)
+            focusView_ = nullptr;
+    }
+}
+
+void ViewHost::SetFocusView(BaseView* view, bool setNativeFocus)
+{
+    if (setNativeFocus && hwnd_ != nullptr && ::GetFocus() != hwnd_ && view != focusView_)
+        ::SetFocus(hwnd_);
+    if (view == focusView_)
+        return;
+    TakeFocusFromCurrentView(view);
+    if (view == nullptr || view->GetHost() != this || !view->IsShown() || !view->IsEnabledState())
+        return;
+    focusView_ = view;
+    focusAnchor_ = nullptr;
+    SendFocusEvent(view, static_cast<int>(ViewEventKind::FocusGained), view);
+    if (focusView_ == view)
+        RaiseNotification(view, L"setfocus");
+}
+
+BaseView* ViewHost::FindTabStop(BaseView* current, bool forward, BaseView** lastSeen)
+{
+    TabStopSearch search = {current, nullptr, forward, false};
+    BaseView* found = root_ != nullptr
+        ? root_->LocateView(&TabStopPredicate, &search, FindVisibleOnly | FindEnabledOnly | FindSelfFirst)
+        : nullptr;
+    *lastSeen = search.lastSeen;
+    return found;
+}
+
+bool ViewHost::MoveFocus(bool forward)
+{
+    if (layoutPending_ && forward) {
+        focusPending_ = true;
+        if (hwnd_ != nullptr)
+            ::InvalidateRect(hwnd_, nullptr, FALSE);
+        return true;
+    }
+    // A queued focus starts from its anchor, which never held the focus itself.
+    BaseView* current = focusAnchor_ != nullptr ? focusAnchor_ : focusView_;
+    focusAnchor_ = nullptr;
+    BaseView* lastSeen = nullptr;
+    BaseView* found = FindTabStop(current, forward, &lastSeen);
+    if (found == nullptr)
+        found = forward ? FindTabStop(nullptr, true, &lastSeen) : lastSeen;
+    if (found != nullptr)
+        SetFocusView(found, true);
+    focusPending_ = false;
+    return true;
+}
+
+void ViewHost::QueueFocus(BaseView* view)
+{
+    if (hwnd_ != nullptr)
+        ::SetFocus(hwnd_);
+    if (view == nullptr)
+        return;
+    TakeFocusFromCurrentView(view);
+    // The tab stop before the view anchors the move the next paint makes: from there the
+    // forward search lands on the view (or the first tab stop after it). The anchor is kept
+    // apart from the focus view, so it gets no focus events it never had a focus for.
+    BaseView* lastSeen = nullptr;
+    focusAnchor_ = FindTabStop(view, false, &lastSeen);
+    focusPending_ = true;
+    layoutPending_ = true;
+    if (hwnd_ != nullptr)
+        ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+bool ViewHost::ShowTooltipFor(BaseView* view)
+{
+    if (view == nullptr || hwnd_ == nullptr)
+        return false;
+    UIString text = view->GetTooltipText();
+    if (text.IsBlank())
+        return false;
+    ExpandLanguageTokens(text);
+    toolText_ = text;
+    toolInfo_ = TOOLINFOW{};
+    toolInfo_.cbSize = TTTOOLINFOW_V2_SIZE;
+    toolInfo_.uFlags = TTF_IDISHWND;
+    toolInfo_.hwnd = hwnd_;
+    toolInfo_.uId = reinterpret_cast<UINT_PTR>(hwnd_);
+    toolInfo_.rect = view->GetBounds();
+    toolInfo_.hinst = ModuleInstance();
+    toolInfo_.lpszText = const_cast<wchar_t*>(toolText_.Text());
+    if (tooltipWindow_ == nullptr || !::IsWindow(tooltipWindow_)) {
+        tooltipWindow_ = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                                           nullptr, ModuleInstance(), nullptr);
+        if (tooltipWindow_ == nullptr)
+            return false;
+        ::SendMessageW(tooltipWindow_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&toolInfo_));
+    }
+    ::SendMessageW(tooltipWindow_, TTM_SETMAXTIPWIDTH, 0, view->GetTooltipMaxWidth());
+    ::SendMessageW(tooltipWindow_, TTM_SETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&toolInfo_));
+    ::SendMessageW(tooltipWindow_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&toolInfo_));
+    return true;
+}
+
+void ViewHost::HideTooltip()
+{
+    if (tooltipWindow_ != nullptr && ::IsWindow(tooltipWindow_))
+        ::SendMessageW(tooltipWindow_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&toolInfo_));
+}
+
+} // namespace DIDizozodor

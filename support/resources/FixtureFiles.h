@@ -1,0 +1,34 @@
+#pragma once
+
+// Paths of the committed fixtures and of the archive the build packs from them.
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace RenderTest {
+
+inline std::string FixturePath(const std::string& relative)
+{
+    return std::string(KORVEL_RESOURCE_FIXTURES) + "/" + relative;
+}
+
+inline std::string TestSkinArchivePath()
+{
+    return KORVEL_TEST_SKIN_ZIP;
+}
+
+inline std::wstring Widen(const std::string& ascii)
+{
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+inline std::vector<uint8_t> ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace RenderTest

@@ -1,0 +1,170 @@
+// Archives are untrusted input: damaged or hostile ones must fail cleanly, and a read that
+// did not deliver the whole entry intact must never be reported as a success.
+
+#include "framework/resources/portable/ZipArchive.h"
+
+#include "support/resources/TestArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace DIDizozodor;
+using namespace RenderTest;
+
+namespace {
+
+struct Damage {
+    const char* what;
+    std::function<void(TestArchive&)> apply;
+};
+
+// Writes the same value into a field of both the central and the local header of entry 0.
+void SetBoth32(TestArchive& zip, size_t centralField, size_t localField, uint32_t value)
+{
+    const size_t local = zip.LocalHeader(0);
+    zip.Set32(zip.CentralHeader(0) + centralField, value);
+    zip.Set32(local + localField, value);
+}
+
+} // namespace
+
+TEST(ZipArchiveFaults, DamagedDirectoriesDoNotOpen)
+{
+    const Damage kCases[] = {
+        {"shorter than an end record", [](TestArchive& z) { z.bytes.resize(21); }},
+        {"end record cut short at the end",
+         [](TestArchive& z) { z.bytes.resize(z.bytes.size() - 5); }},
+        {"no end record", [](TestArchive& z) { z.Set32(z.EndRecord(), 0); }},
+        {"entry counts differ", [](TestArchive& z) { z.Set16(z.EndRecord() + 8, 1); }},
+        {"not disk 0", [](TestArchive& z) { z.Set16(z.EndRecord() + 4, 1); }},
+        {"directory on another disk", [](TestArchive& z) { z.Set16(z.EndRecord() + 6, 2); }},
+        {"directory offset + size wraps round 32 bits",
+         [](TestArchive& z) {
+             z.Set32(z.EndRecord() + 16, 0xFFFFFFF0u);
+             z.Set32(z.EndRecord() + 12, 0x20u + z.Get32(z.EndRecord() + 12));
+         }},
+        {"directory larger than the data", [](TestArchive& z) { z.Set32(z.EndRecord() + 12, 0x7FFFFFFFu); }},
+        {"directory offset past the record",
+         [](TestArchive& z) { z.Set32(z.EndRecord() + 16, static_cast<uint32_t>(z.bytes.size())); }},
+        {"more entries than headers",
+         [](TestArchive& z) { z.Set16(z.EndRecord() + 8, 3); z.Set16(z.EndRecord() + 10, 3); }},
+        {"central header signature missing", [](TestArchive& z) { z.Set32(z.CentralHeader(1), 0x12345678u); }},
+        {"name runs past the directory", [](TestArchive& z) { z.Set16(z.CentralHeader(1) + 28, 0xFFFF); }},
+        {"extra field runs past the directory", [](TestArchive& z) { z.Set16(z.CentralHeader(1) + 30, 200); }},
+        {"comment runs past the directory", [](TestArchive& z) { z.Set16(z.CentralHeader(0) + 32, 0x8000); }},
+    };
+    for (const Damage& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TestArchive zip = MakeTwoEntryArchive();
+        c.apply(zip);
+        EXPECT_FALSE(ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size()));
+    }
+}
+
+TEST(ZipArchiveFaults, DamagedEntriesFailToExtract)
+{
+    const Damage kCases[] = {
+        {"local header offset past the data", [](TestArchive& z) { z.Set32(z.CentralHeader(0) + 42, 0x7FFFFFF0u); }},
+        {"local header offset near 4 GiB", [](TestArchive& z) { z.Set32(z.CentralHeader(0) + 42, 0xFFFFFFFFu); }},
+        {"local header signature missing", [](TestArchive& z) { z.Set32(z.LocalHeader(0), 0); }},
+        {"local method differs", [](TestArchive& z) { z.Set16(z.LocalHeader(0) + 8, 0); }},
+        {"local name length differs", [](TestArchive& z) { z.Set16(z.LocalHeader(0) + 26, 3); }},
+        {"local extra field runs past the data", [](TestArchive& z) { z.Set16(z.LocalHeader(0) + 28, 0xFFFF); }},
+        {"compressed size runs past the data", [](TestArchive& z) { SetBoth32(z, 20, 18, 0x00FFFFFFu); }},
+        {"compressed size near 4 GiB", [](TestArchive& z) { SetBoth32(z, 20, 18, 0xFFFFFFFFu); }},
+        {"deflate stream cut short", [](TestArchive& z) { SetBoth32(z, 20, 18, 40); }},
+        {"declared size larger than the stream",
+         [](TestArchive& z) { SetBoth32(z, 24, 22, z.Get32(z.CentralHeader(0) + 24) + 1); }},
+        {"declared size smaller than the stream",
+         [](TestArchive& z) { SetBoth32(z, 24, 22, z.Get32(z.CentralHeader(0) + 24) - 1); }},
+        {"wrong CRC-32", [](TestArchive& z) { SetBoth32(z, 16, 14, z.Get32(z.CentralHeader(0) + 16) ^ 1); }},
+        {"compressed data corrupted", [](TestArchive& z) { z.bytes[z.Data(0) + 20] ^= 0x55; }},
+        {"compressed data is not deflate", [](TestArchive& z) { std::fill_n(&z.bytes[z.Data(0)], 8, 0xFF); }},
+        {"unknown method",
+         [](TestArchive& z) { z.Set16(z.CentralHeader(0) + 10, 12); z.Set16(z.LocalHeader(0) + 8, 12); }},
+        {"encrypted",
+         [](TestArchive& z) { z.Set16(z.CentralHeader(0) + 8, 1); z.Set16(z.LocalHeader(0) + 6, 1); }},
+        {"encrypted in the local header only", [](TestArchive& z) { z.Set16(z.LocalHeader(0) + 6, 1); }},
+    };
+    for (const Damage& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TestArchive zip = MakeTwoEntryArchive();
+        c.apply(zip);
+        auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+        ASSERT_TRUE(archive);
+        ZipEntryInfo info;
+        ASSERT_EQ(kZipOk, archive->EntryInfo(0, &info));
+        std::vector<uint8_t> buffer(info.uncompressedSize + 16);
+        size_t delivered = 12345;
+        EXPECT_EQ(kZipUnzipFailed, archive->ExtractToMemory(0, buffer.data(), buffer.size(), &delivered));
+        EXPECT_EQ(0u, delivered);
+        EXPECT_EQ(kZipUnzipFailed, ZipArchive::LastResult());
+        // The other entry is untouched by the damage and still reads.
+        std::vector<uint8_t> other(700);
+        EXPECT_EQ(kZipOk, archive->ExtractToMemory(1, other.data(), other.size()));
+    }
+}
+
+TEST(ZipArchiveFaults, AStoredEntryMustHoldItsDeclaredSize)
+{
+    TestArchive zip = MakeTwoEntryArchive();
+    // Stored, but the compressed size claims less than the uncompressed one.
+    zip.Set32(zip.CentralHeader(1) + 20, 699);
+    zip.Set32(zip.LocalHeader(1) + 18, 699);
+    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    ASSERT_TRUE(archive);
+    std::vector<uint8_t> buffer(700);
+    EXPECT_EQ(kZipUnzipFailed, archive->ExtractToMemory(1, buffer.data(), buffer.size()));
+}
+
+TEST(ZipArchiveFaults, ABufferSmallerThanTheEntryIsRefused)
+{
+    TestArchive zip = MakeTwoEntryArchive();
+    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    ASSERT_TRUE(archive);
+    std::vector<uint8_t> buffer(2999);
+    EXPECT_EQ(kZipUnzipFailed, archive->ExtractToMemory(0, buffer.data(), buffer.size()));
+    EXPECT_EQ(kZipUnzipFailed, archive->ExtractToMemory(0, nullptr, 3000));
+}
+
+TEST(ZipArchiveFaults, FindingWithInfoChecksTheLocalHeader)
+{
+    struct Case { const char* what; size_t field; uint32_t value; ZipResult expected; };
+    const Case kCases[] = {
+        {"signature", 0, 0x11111111u, kZipBadLocalHeader},
+        {"CRC-32", 14, 0x22222222u, kZipBadLocalHeader},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TestArchive zip = MakeTwoEntryArchive();
+        zip.Set32(zip.LocalHeader(0) + c.field, c.value);
+        auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+        ASSERT_TRUE(archive);
+        int index = -1;
+        ZipEntryInfo info;
+        EXPECT_EQ(c.expected, archive->FindEntry("layout.xml", true, &index, &info));
+        EXPECT_EQ(kZipOk, archive->FindEntry("layout.xml", true, &index, nullptr));
+    }
+    TestArchive zip = MakeTwoEntryArchive();
+    zip.Set32(zip.CentralHeader(0) + 42, 0xFFFFFFF0u);
+    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    ASSERT_TRUE(archive);
+    int index = -1;
+    ZipEntryInfo info;
+    EXPECT_EQ(kZipReadFailed, archive->FindEntry("layout.xml", true, &index, &info));
+}
+
+TEST(ZipArchiveFaults, AnEntryThatInflatesFarBeyondItsDeclaredSizeStopsAtOnce)
+{
+    // 16 MiB of zeros deflate to a few KiB; the directory claims 100 bytes.
+    const std::vector<uint8_t> zeros(16u << 20, 0);
+    SkinPacker::ZipWriter writer;
+    writer.Add("bomb.xml", zeros.data(), zeros.size(), SkinPacker::ZipWriter::Method::kDeflated);
+    TestArchive zip{writer.Finish()};
+    SetBoth32(zip, 24, 22, 100);
+    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    ASSERT_TRUE(archive);
+    std::vector<uint8_t> buffer(100);
+    EXPECT_EQ(kZipUnzipFailed, archive->ExtractToMemory(0, buffer.data(), buffer.size()));
+}
