@@ -2,24 +2,16 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "framework/views/Notification.h"
 #include "framework/views/ViewHostShared.h"
 #include "framework/core/ModuleContext.h"
 #include "framework/resources/ImageSource.h"
 #include "framework/resources/SkinSource.h"
-#include "framework/resources/ImageEntry.h"
 #include "framework/views/BaseView.h"
 
 namespace DIDizozodor {
-
-ViewHostShared::~ViewHostShared()
-{
-    DeleteTableValues<FontEntry>(sharedFonts, 0);
-    DeleteTableValues<ImageEntry>(sharedImages, 0);
-    DeleteTableValues<ImageEntry>(retiredSharedImages, 0);
-    DeleteTableValues<UIString>(sharedClassDefaults, 0);
-    DeleteTableValues<UIString>(languageStrings, 0);
-}
 
 ViewHostShared& HostShared()
 {
@@ -36,19 +28,12 @@ UIString DecimalKey(int id)
 
 namespace {
 
-// The process default font and colours come from the first host ever built.
-void SetUpProcessDefaults(ViewHostShared& shared)
+// The process default font is the stock GUI font, made when the first host is.
+void SetUpProcessDefaultFont(FontEntry& font)
 {
-    shared.sharedDisabledColor = 0xFFA7A6AA;
-    shared.sharedTextColor = 0xFF000000;
-    shared.sharedLinkColor = 0xFF0000FF;
-    shared.sharedLinkHoverColor = 0xFFD3215F;
-    shared.sharedSelectedBkColor = 0xFFBAE4FF;
-
     LOGFONTW stock = {};
     ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(stock), &stock);
     stock.lfCharSet = DEFAULT_CHARSET;
-    FontEntry& font = shared.sharedDefaultFont;
     font.font.reset(::CreateFontIndirectW(&stock));
     font.faceName = stock.lfFaceName;
     font.size = -stock.lfHeight;
@@ -63,13 +48,9 @@ void SetUpProcessDefaults(ViewHostShared& shared)
 ViewHost::ViewHost()
 {
     ViewHostShared& shared = HostShared();
-    if (shared.sharedDefaultFont.faceName.IsBlank())
-        SetUpProcessDefaults(shared);
-    disabledColor_ = shared.sharedDisabledColor;
-    textColor_ = shared.sharedTextColor;
-    linkColor_ = shared.sharedLinkColor;
-    linkHoverColor_ = shared.sharedLinkHoverColor;
-    selectedBkColor_ = shared.sharedSelectedBkColor;
+    if (shared.fonts.Default().faceName.IsBlank())
+        SetUpProcessDefaultFont(shared.fonts.Default());
+    colours_ = shared.colours;
     if (!shared.commonControlsReady) {
         // The tooltip control's class comes from here.
         ::InitCommonControls();
@@ -83,55 +64,29 @@ ViewHost::~ViewHost()
 {
     // Deferred subtrees and queued notifications go first, and the queue is emptied, so that
     // views dying below find nothing stale to clear their source pointers in.
-    while (!deferredDeletes_.NoItems()) {
-        auto* view = static_cast<BaseView*>(deferredDeletes_.SlotAt(0));
-        deferredDeletes_.EraseAt(0);
-        delete view;
-    }
-    DeleteQueuedNotifications();
+    deferredDeletes_.DeleteAll();
+    asyncQueue_.Clear();
 
     viewsByName_.Rebuild(0);
     BaseView* root = root_;
     root_ = nullptr;
     delete root;
     // A dying view may still have queued something.
-    DeleteQueuedNotifications();
+    asyncQueue_.Clear();
 
-    defaultFont_.font.reset();
-    ClearFonts(false);
-    ClearImages(false);
-    // The tree is gone, so nothing borrows the cleared records any more.
-    DeleteTableValues<ImageEntry>(retiredImages_, 0);
-    ClearClassDefaults(false);
-    EmptyWindowAttributes();
-    DeleteOptionGroups();
-    DropAllTimers();
-
-    if (tooltipWindow_ != nullptr && ::IsWindow(tooltipWindow_))
-        ::DestroyWindow(tooltipWindow_);
-    tooltipWindow_ = nullptr;
-    offscreenDC_.reset();
-    backgroundDC_.reset();
-    offscreenBitmap_.reset();
-    backgroundBitmap_.reset();
+    // Views are gone, so nothing borrows the image records any more; the tables' own
+    // destructors free the rest.
+    timers_.DropAll(hwnd_);
+    tooltip_.Destroy();
     windowDC_.reset();
 
-    PtrArray& hosts = HostShared().hostList;
-    const int index = hosts.PositionOf(this);
-    if (index >= 0)
-        hosts.EraseAt(index);
-}
-
-void ViewHost::DeleteQueuedNotifications()
-{
-    for (int i = 0; i < asyncQueue_.Size(); ++i)
-        delete static_cast<Notification*>(asyncQueue_.SlotAt(i));
-    asyncQueue_.Release();
+    std::vector<ViewHost*>& hosts = HostShared().hostList;
+    hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
 }
 
 int ViewHost::HostCount()
 {
-    return HostShared().hostList.Size();
+    return static_cast<int>(HostShared().hostList.size());
 }
 
 HINSTANCE ViewHost::ModuleInstance()
@@ -223,33 +178,31 @@ bool ViewHost::FilterLoopMessage(MSG* message)
 {
     if (message == nullptr || message->hwnd == nullptr)
         return false;
-    const PtrArray& hosts = HostShared().hostList;
+    const std::vector<ViewHost*>& hosts = HostShared().hostList;
     const bool child = (::GetWindowLongPtrW(message->hwnd, GWL_STYLE) & WS_CHILD) != 0;
     if (child) {
         // Every host whose window contains the child sees the message (a Tab in a native
         // edit field moves the view focus), and the child still gets it afterwards.
-        for (int i = hosts.Size() - 1; i >= 0; --i) {
-            auto* host = static_cast<ViewHost*>(hosts.SafeSlotAt(i));
-            if (host == nullptr)
-                continue;
+        for (int i = static_cast<int>(hosts.size()) - 1; i >= 0; --i) {
+            ViewHost* host = hosts[static_cast<size_t>(i)];
             if (host->hwnd_ == message->hwnd) {
                 host->PreRouteKeyMessage(message->message, message->wParam, message->lParam);
-                continue;
-            }
-            for (HWND ancestor = ::GetParent(message->hwnd); ancestor != nullptr; ancestor = ::GetParent(ancestor)) {
-                if (host->hwnd_ == ancestor) {
-                    host->PreRouteKeyMessage(message->message, message->wParam, message->lParam);
-                    break;
+            } else {
+                for (HWND ancestor = ::GetParent(message->hwnd); ancestor != nullptr;
+                     ancestor = ::GetParent(ancestor)) {
+                    if (host->hwnd_ == ancestor) {
+                        host->PreRouteKeyMessage(message->message, message->wParam, message->lParam);
+                        break;
+                    }
                 }
             }
             // A filter may have destroyed hosts; the walk goes on with those that remain.
-            if (i > hosts.Size())
-                i = hosts.Size();
+            if (i > static_cast<int>(hosts.size()))
+                i = static_cast<int>(hosts.size());
         }
         return false;
     }
-    for (int i = 0; i < hosts.Size(); ++i) {
-        auto* host = static_cast<ViewHost*>(hosts.SlotAt(i));
+    for (ViewHost* host : hosts) {
         if (host->hwnd_ == message->hwnd)
             return host->PreRouteKeyMessage(message->message, message->wParam, message->lParam);
     }

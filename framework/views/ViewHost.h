@@ -1,11 +1,12 @@
 #pragma once
 
 // The per-window manager of a view tree: it knows its window and the window's device
-// contexts, owns the root of the tree, keeps the name map, the focus, hover, pressed and key
-// views, the resource tables (fonts, images, class defaults, window attributes, colours), the
-// option groups, the timers, the listener and filter lists and the queued notifications.
-// What all hosts share (the host list, the shared tables, the module instance, the skin
-// location) lives in process-wide statics here too. UI thread only.
+// context, owns the root of the tree, keeps the name map, the focus, hover, pressed and key
+// views, and composes its parts: font, image and class-default tables, option groups, view
+// timers, the notification queue, deferred deletions and the tooltip. What all hosts share
+// (the host list, the shared tables and colours, the language texts) is process-wide; the
+// module instance and skin location are the module context's, offered here under the
+// host's names too. UI thread only.
 
 #include <windows.h>
 
@@ -14,12 +15,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/core/FontEntry.h"
 #include "framework/core/OwnedHandle.h"
+#include "framework/core/portable/OwnedStringMap.h"
 #include "framework/core/portable/PtrArray.h"
-#include "framework/core/portable/StringPtrMap.h"
 #include "framework/core/portable/UIString.h"
+#include "framework/views/DeferredDeletes.h"
+#include "framework/views/FontTable.h"
+#include "framework/views/HostColours.h"
+#include "framework/views/HostTooltip.h"
+#include "framework/views/ImageTable.h"
+#include "framework/views/NotificationQueue.h"
+#include "framework/views/OptionGroupTable.h"
+#include "framework/views/ViewTimerTable.h"
 
 namespace DIDizozodor {
 
@@ -34,15 +44,6 @@ struct ViewEvent;
 // Posted to the host's own window to run deferred deletions and queued notifications.
 constexpr UINT kHostAsyncMessage = WM_APP + 1;
 
-// A view's timer, running on the host window under a native id of the host's choosing.
-struct ViewTimer {
-    BaseView* view = nullptr;
-    int32_t id = 0;
-    HWND hwnd = nullptr;
-    uint32_t nativeId = 0;
-    bool stopped = false;
-};
-
 // Turns an image name (a skin file, or with a resource type a resource id) into a new entry.
 // The resource layer installs it; until then no image can be loaded by name.
 using ImageDecoder = std::unique_ptr<ImageEntry> (*)(const wchar_t* name, WORD resourceId,
@@ -56,7 +57,6 @@ public:
     // Deletes the tree, the tables and the device contexts; the window itself is not touched.
     ~ViewHost();
 
-    // ---- Lifecycle and tree ----------------------------------------------------------------
     // Binds the host to its window (again): empties the name map and this host's own tables,
     // option groups, timers and window attributes.
     void AttachWindow(HWND window, const wchar_t* name = nullptr);
@@ -84,12 +84,12 @@ public:
     HWND WindowHandle() const { return hwnd_; }
     HDC WindowDC() const { return windowDC_.get(); }
 
-    // ---- Option groups ---------------------------------------------------------------------
+    // Option groups.
     bool JoinOptionGroup(const wchar_t* group, BaseView* view);
     void LeaveOptionGroup(const wchar_t* group, BaseView* view);
     PtrArray* OptionGroupMembers(const wchar_t* group);
 
-    // ---- Fonts -----------------------------------------------------------------------------
+    // Fonts.
     // Adds (or replaces) the font stored under `id`; none when the font cannot be made.
     HFONT CreateFontEntry(int id, const wchar_t* face, int size, bool bold, bool underline, bool italic,
                           bool shared = false);
@@ -103,7 +103,7 @@ public:
                             bool shared = false);
     void ClearFonts(bool shared);
 
-    // ---- Images ----------------------------------------------------------------------------
+    // Images.
     ImageEntry* LoadImageEntry(const wchar_t* name, const wchar_t* resType = nullptr, uint32_t maskColour = 0,
                                bool hslAdjustable = false, bool shared = false);
     // Enters a decoded image under `name`. An entry already stored there keeps its record
@@ -118,7 +118,7 @@ public:
     // same record, so those descriptors show it again.
     void ClearImages(bool shared);
 
-    // ---- Class defaults and window attributes ----------------------------------------------
+    // Class defaults and window attributes.
     void SetClassDefaults(const wchar_t* className, const wchar_t* attributes, bool shared = false);
     const wchar_t* ClassDefaults(const wchar_t* className);
     void ClearClassDefaults(bool shared);
@@ -126,20 +126,20 @@ public:
     void SetWindowCustomAttribute(const wchar_t* name, const wchar_t* value);
     const wchar_t* WindowCustomAttribute(const wchar_t* name);
 
-    // ---- Colours (0xAARRGGBB) --------------------------------------------------------------
+    // Colours (0xAARRGGBB).
     // A shared setter also changes the host's value while the host still uses the process one.
-    uint32_t HostDisabledColor() const { return disabledColor_; }
-    uint32_t HostTextColor() const { return textColor_; }
-    uint32_t HostLinkColor() const { return linkColor_; }
-    uint32_t HostLinkHoverColor() const { return linkHoverColor_; }
-    uint32_t HostSelectedBkColor() const { return selectedBkColor_; }
+    uint32_t HostDisabledColor() const { return colours_.disabled; }
+    uint32_t HostTextColor() const { return colours_.text; }
+    uint32_t HostLinkColor() const { return colours_.link; }
+    uint32_t HostLinkHoverColor() const { return colours_.linkHover; }
+    uint32_t HostSelectedBkColor() const { return colours_.selectedBk; }
     void SetHostDisabledColor(uint32_t colour, bool shared = false);
     void SetHostTextColor(uint32_t colour, bool shared = false);
     void SetHostLinkColor(uint32_t colour, bool shared = false);
     void SetHostLinkHoverColor(uint32_t colour, bool shared = false);
     void SetHostSelectedBkColor(uint32_t colour, bool shared = false);
 
-    // ---- Window settings -------------------------------------------------------------------
+    // Window settings.
     void SetStartSize(int cx, int cy);
     SIZE StartSize() const { return startSize_; }
     void SetMinTrackSize(int cx, int cy) { minTrackSize_ = SIZE{cx, cy}; }
@@ -154,18 +154,17 @@ public:
     SIZE CornerEllipse() const { return cornerEllipse_; }
     void SetResourcesShared(bool on) { sharedMode_ = on; }
     bool ResourcesShared() const { return sharedMode_; }
-    void SetDebugUpdateFrame(bool on) { debugUpdateFrame_ = on; }
 
-    // ---- Child windows and overlays --------------------------------------------------------
+    // Child windows and overlays.
     bool RegisterChildWindow(BaseView* view, HWND child);
     bool UnregisterChildWindow(HWND child);
     RECT ChildWindowRect(HWND child) const;
-    int ChildWindowCount() const { return childWindows_.Size(); }
+    int ChildWindowCount() const { return static_cast<int>(childWindows_.size()); }
     bool AddOverlayView(BaseView* view);
     bool RemoveOverlayView(BaseView* view);
-    int OverlayViewCount() const { return overlayViews_.Size(); }
+    int OverlayViewCount() const { return static_cast<int>(overlayViews_.size()); }
 
-    // ---- Message routing -------------------------------------------------------------------
+    // Message routing.
     // For every message the window does not finish itself; true when the host handled it.
     bool RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // The message loop's pre-translate step for this host's window: loop filters first; true
@@ -175,13 +174,11 @@ public:
     void MarkAllDirty();
     void SetLayoutPending() { layoutPending_ = true; }
     bool IsLayoutPending() const { return layoutPending_; }
-    bool InPaintPass() const { return painting_; }
-    bool IsPerPixelLayered() const { return perPixelLayered_; }
     void CaptureMouse();
     void ReleaseMouse();
     bool HasMouseCapture() const { return mouseCaptured_; }
 
-    // ---- Focus -----------------------------------------------------------------------------
+    // Focus.
     void SetFocusView(BaseView* view, bool setNativeFocus = true);
     // Focus to the first tab stop at or after `view`, moved at the next paint.
     void QueueFocus(BaseView* view);
@@ -189,14 +186,14 @@ public:
     // Tab navigation; while a layout is pending a forward move waits for the next paint.
     bool MoveFocus(bool forward);
 
-    // ---- Tooltip ---------------------------------------------------------------------------
+    // Tooltip.
     // Shows the view's tooltip text (language tokens expanded) over its bounds; creates the
     // window's tooltip control on first use.
     bool ShowTooltipFor(BaseView* view);
     void HideTooltip();
-    HWND TooltipWindow() const { return tooltipWindow_; }
+    HWND TooltipWindow() const { return tooltip_.Window(); }
 
-    // ---- Notifications, filters, timers ----------------------------------------------------
+    // Notifications, filters, timers.
     void RaiseNotification(BaseView* source, const wchar_t* kind, uintptr_t wParam = 0, intptr_t lParam = 0,
                            bool async = false);
     void RaiseNotification(Notification& notification, bool async, bool allowRepeat);
@@ -213,7 +210,7 @@ public:
     void DropViewTimers(BaseView* view);
     void DropAllTimers();
 
-    // ---- Process-wide ----------------------------------------------------------------------
+    // Process-wide.
     // The instance used to register window classes and load resources. The application sets
     // it before creating any window; until then it is the executable's own module.
     static HINSTANCE ModuleInstance();
@@ -246,18 +243,20 @@ public:
 private:
     friend struct ViewHostTestAccess;
 
-    void SetColour(uint32_t ViewHost::*field, uint32_t* sharedField, uint32_t colour, bool shared);
+    struct ChildWindow {
+        HWND window;
+        BaseView* view;
+    };
+
+    void SetColour(uint32_t HostColours::*field, uint32_t colour, bool shared);
     static BaseView* RegisterNamePredicate(BaseView* view, void* data);
-    BaseView* FindTabStop(BaseView* current, bool forward, BaseView** lastSeen);
     void DeliverNotification(Notification& notification);
     void RunAsyncWork();
     void DispatchViewTimer(UINT nativeId, LPARAM lParam);
     void OnWindowDestroyed();
-    void DeleteQueuedNotifications();
-    void DeleteOptionGroups();
-    void EmptyWindowAttributes();
-    void ForgetFromOptionGroups(BaseView* view);
+    void EmptyPerWindowTables();
     bool UsesSharedTables(bool shared) const { return shared || sharedMode_; }
+    FontEntry* Measured(FontEntry* entry);
     void SendFocusEvent(BaseView* view, int kind, BaseView* target);
     // "killfocus" for the focus view, which loses the focus to `next`.
     void TakeFocusFromCurrentView(BaseView* next);
@@ -265,16 +264,7 @@ private:
 
     HWND hwnd_ = nullptr;
     WindowDeviceContext windowDC_;
-    MemoryDC offscreenDC_;
-    MemoryDC backgroundDC_;
-    GdiObject<HBITMAP> offscreenBitmap_;
-    uint32_t* offscreenBits_ = nullptr;
-    GdiObject<HBITMAP> backgroundBitmap_;
-    uint32_t* backgroundBits_ = nullptr;
-    HWND tooltipWindow_ = nullptr;
-    TOOLINFOW toolInfo_ = {};
-    UIString toolText_;
-    bool debugUpdateFrame_ = false;
+    HostTooltip tooltip_;
     BaseView* root_ = nullptr;
     BaseView* focusView_ = nullptr;
     // Where a queued focus move starts from; it never had the focus, so it gets no events.
@@ -289,49 +279,27 @@ private:
     RECT resizeBorders_ = {};
     SIZE cornerEllipse_ = {0, 0};
     RECT captionInsets_ = {};
-    uint32_t lastTimerId_ = 4096;
-    bool firstLayoutPending_ = true;
     bool layoutPending_ = false;
     bool focusPending_ = false;
-    uint8_t layeredAlpha_ = 255;
-    bool perPixelLayered_ = false;
-    bool layeredChanged_ = false;
-    RECT layeredDirtyRect_ = {};
-    // The layered window's background image descriptor text; the renderer's parsed
-    // descriptor takes its place once image descriptors exist.
-    UIString layeredBackground_;
-    bool mouseTracking_ = false;
     bool mouseCaptured_ = false;
-    bool painting_ = false;
     bool useVirtualWindows_ = false;
     bool asyncPosted_ = false;
-    // The queued notification being delivered, out of the queue but still read by listeners.
-    Notification* deliveringQueued_ = nullptr;
-    PtrArray listeners_;          // INotifyUI*
-    PtrArray timers_;             // ViewTimer*, owned
-    PtrArray loopFilters_;        // IMessageFilterUI*
-    PtrArray windowFilters_;      // IMessageFilterUI*
-    PtrArray overlayViews_;       // BaseView*
-    PtrArray childWindows_;       // HWND
-    PtrArray childWindowViews_;   // BaseView*, same index as childWindows_
-    PtrArray deferredDeletes_;    // BaseView*, owned
-    PtrArray asyncQueue_;         // Notification*, owned
-    PtrArray pendingLayoutViews_; // BaseView*
-    StringPtrMap viewsByName_;
-    StringPtrMap windowAttributes_; // UIString*, owned
-    StringPtrMap optionGroups_;     // PtrArray*, owned
     bool sharedMode_ = false;
-    uint32_t disabledColor_ = 0;
-    uint32_t textColor_ = 0;
-    uint32_t linkColor_ = 0;
-    uint32_t linkHoverColor_ = 0;
-    uint32_t selectedBkColor_ = 0;
-    FontEntry defaultFont_;
-    StringPtrMap fonts_;         // FontEntry*, owned
-    StringPtrMap images_;        // ImageEntry*, owned
-    // Records of cleared images, pixels released; descriptors may still borrow them.
-    StringPtrMap retiredImages_; // ImageEntry*, owned
-    StringPtrMap classDefaults_; // UIString*, owned
+    std::vector<INotifyUI*> listeners_;
+    std::vector<IMessageFilterUI*> loopFilters_;
+    std::vector<IMessageFilterUI*> windowFilters_;
+    std::vector<BaseView*> overlayViews_;
+    std::vector<ChildWindow> childWindows_;
+    DeferredDeletes deferredDeletes_;
+    NotificationQueue asyncQueue_;
+    ViewTimerTable timers_;
+    OptionGroupTable optionGroups_;
+    StringPtrMap viewsByName_;
+    OwnedStringMap<UIString> windowAttributes_;
+    HostColours colours_;
+    FontTable fonts_;
+    ImageTable images_;
+    OwnedStringMap<UIString> classDefaults_;
 };
 
 // Makes the skin's image decoding (DecodeImage) the decoder of every host's image table.

@@ -6,38 +6,13 @@
 #include <commctrl.h>
 
 #include "framework/views/IMessageFilterUI.h"
+#include "framework/views/FocusNavigation.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/BaseView.h"
 
 namespace DIDizozodor {
 
 namespace {
-
-// The timer that refreshes a per-pixel layered window; view timers never use this id.
-constexpr UINT kLayeredRefreshTimer = 0x2000;
-
-struct TabStopSearch {
-    BaseView* current;
-    BaseView* lastSeen;
-    bool forward;
-    bool passedCurrent;
-};
-
-BaseView* TabStopPredicate(BaseView* view, void* data)
-{
-    auto& search = *static_cast<TabStopSearch*>(data);
-    if (view == search.current) {
-        if (search.forward) {
-            search.passedCurrent = true;
-            return nullptr;
-        }
-        return search.lastSeen;
-    }
-    if ((view->GetViewFlags() & ViewFlagTabStop) == 0)
-        return nullptr;
-    search.lastSeen = view;
-    return search.passedCurrent || search.current == nullptr ? view : nullptr;
-}
 
 POINT PointOf(LPARAM lParam)
 {
@@ -51,8 +26,8 @@ bool ViewHost::RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     if (hwnd_ == nullptr)
         return false;
     // Counted afresh on every pass: a filter may remove itself.
-    for (int i = 0; i < windowFilters_.Size(); ++i) {
-        auto* filter = static_cast<IMessageFilterUI*>(windowFilters_.SlotAt(i));
+    for (size_t i = 0; i < windowFilters_.size(); ++i) {
+        IMessageFilterUI* filter = windowFilters_[i];
         bool handled = false;
         const LRESULT answer = filter->FilterMessage(message, wParam, lParam, handled);
         if (!handled)
@@ -74,8 +49,7 @@ bool ViewHost::RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         OnWindowDestroyed();
         return false;
     case WM_TIMER:
-        if (LOWORD(wParam) != kLayeredRefreshTimer)
-            DispatchViewTimer(LOWORD(wParam), lParam);
+        DispatchViewTimer(LOWORD(wParam), lParam);
         return false;
     case kHostAsyncMessage:
         RunAsyncWork();
@@ -87,8 +61,8 @@ bool ViewHost::RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
 
 bool ViewHost::PreRouteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    for (int i = 0; i < loopFilters_.Size(); ++i) {
-        auto* filter = static_cast<IMessageFilterUI*>(loopFilters_.SlotAt(i));
+    for (size_t i = 0; i < loopFilters_.size(); ++i) {
+        IMessageFilterUI* filter = loopFilters_[i];
         bool handled = false;
         filter->FilterMessage(message, wParam, lParam, handled);
         if (handled)
@@ -99,14 +73,9 @@ bool ViewHost::PreRouteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void ViewHost::OnWindowDestroyed()
 {
-    // The tooltip dies with its owner; a handle kept past that could name another window.
-    if (tooltipWindow_ != nullptr && ::IsWindow(tooltipWindow_))
-        ::DestroyWindow(tooltipWindow_);
-    tooltipWindow_ = nullptr;
-    toolInfo_ = TOOLINFOW{};
+    tooltip_.Destroy();
     windowDC_.reset();
     mouseCaptured_ = false;
-    mouseTracking_ = false;
 }
 
 void ViewHost::MarkDirty(RECT rect)
@@ -119,22 +88,12 @@ void ViewHost::MarkDirty(RECT rect)
         rect.right = rect.left;
     if (rect.bottom < rect.top)
         rect.bottom = rect.top;
-    if (perPixelLayered_) {
-        ::UnionRect(&layeredDirtyRect_, &layeredDirtyRect_, &rect);
-        return;
-    }
     if (hwnd_ != nullptr)
         ::InvalidateRect(hwnd_, &rect, FALSE);
 }
 
 void ViewHost::MarkAllDirty()
 {
-    if (perPixelLayered_) {
-        RECT client = {};
-        ::GetClientRect(hwnd_, &client);
-        ::UnionRect(&layeredDirtyRect_, &layeredDirtyRect_, &client);
-        return;
-    }
     if (hwnd_ != nullptr)
         ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
@@ -191,16 +150,6 @@ void ViewHost::SetFocusView(BaseView* view, bool setNativeFocus)
         RaiseNotification(view, L"setfocus");
 }
 
-BaseView* ViewHost::FindTabStop(BaseView* current, bool forward, BaseView** lastSeen)
-{
-    TabStopSearch search = {current, nullptr, forward, false};
-    BaseView* found = root_ != nullptr
-        ? root_->LocateView(&TabStopPredicate, &search, FindVisibleOnly | FindEnabledOnly | FindSelfFirst)
-        : nullptr;
-    *lastSeen = search.lastSeen;
-    return found;
-}
-
 bool ViewHost::MoveFocus(bool forward)
 {
     if (layoutPending_ && forward) {
@@ -213,9 +162,9 @@ bool ViewHost::MoveFocus(bool forward)
     BaseView* current = focusAnchor_ != nullptr ? focusAnchor_ : focusView_;
     focusAnchor_ = nullptr;
     BaseView* lastSeen = nullptr;
-    BaseView* found = FindTabStop(current, forward, &lastSeen);
+    BaseView* found = FindTabStop(root_, current, forward, &lastSeen);
     if (found == nullptr)
-        found = forward ? FindTabStop(nullptr, true, &lastSeen) : lastSeen;
+        found = forward ? FindTabStop(root_, nullptr, true, &lastSeen) : lastSeen;
     if (found != nullptr)
         SetFocusView(found, true);
     focusPending_ = false;
@@ -233,7 +182,7 @@ void ViewHost::QueueFocus(BaseView* view)
     // forward search lands on the view (or the first tab stop after it). The anchor is kept
     // apart from the focus view, so it gets no focus events it never had a focus for.
     BaseView* lastSeen = nullptr;
-    focusAnchor_ = FindTabStop(view, false, &lastSeen);
+    focusAnchor_ = FindTabStop(root_, view, false, &lastSeen);
     focusPending_ = true;
     layoutPending_ = true;
     if (hwnd_ != nullptr)
@@ -248,33 +197,12 @@ bool ViewHost::ShowTooltipFor(BaseView* view)
     if (text.IsBlank())
         return false;
     ExpandLanguageTokens(text);
-    toolText_ = text;
-    toolInfo_ = TOOLINFOW{};
-    toolInfo_.cbSize = TTTOOLINFOW_V2_SIZE;
-    toolInfo_.uFlags = TTF_IDISHWND;
-    toolInfo_.hwnd = hwnd_;
-    toolInfo_.uId = reinterpret_cast<UINT_PTR>(hwnd_);
-    toolInfo_.rect = view->GetBounds();
-    toolInfo_.hinst = ModuleInstance();
-    toolInfo_.lpszText = const_cast<wchar_t*>(toolText_.Text());
-    if (tooltipWindow_ == nullptr || !::IsWindow(tooltipWindow_)) {
-        tooltipWindow_ = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
-                                           nullptr, ModuleInstance(), nullptr);
-        if (tooltipWindow_ == nullptr)
-            return false;
-        ::SendMessageW(tooltipWindow_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&toolInfo_));
-    }
-    ::SendMessageW(tooltipWindow_, TTM_SETMAXTIPWIDTH, 0, view->GetTooltipMaxWidth());
-    ::SendMessageW(tooltipWindow_, TTM_SETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&toolInfo_));
-    ::SendMessageW(tooltipWindow_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&toolInfo_));
-    return true;
+    return tooltip_.Show(hwnd_, view->GetBounds(), text, view->GetTooltipMaxWidth());
 }
 
 void ViewHost::HideTooltip()
 {
-    if (tooltipWindow_ != nullptr && ::IsWindow(tooltipWindow_))
-        ::SendMessageW(tooltipWindow_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&toolInfo_));
+    tooltip_.Hide();
 }
 
 } // namespace DIDizozodor

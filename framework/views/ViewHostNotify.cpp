@@ -3,6 +3,8 @@
 
 #include "framework/views/ViewHost.h"
 
+#include <algorithm>
+
 #include "framework/views/INotifyUI.h"
 #include "framework/views/Notification.h"
 #include "framework/views/ViewEvent.h"
@@ -12,13 +14,14 @@ namespace DIDizozodor {
 
 namespace {
 
-// Native ids 0..254 go to view timers.
-constexpr uint32_t kNativeTimerIds = 255;
-
-bool RemoveFirst(PtrArray& list, const void* item)
+template <typename T>
+bool RemoveFirst(std::vector<T*>& list, const T* item)
 {
-    const int index = list.PositionOf(item);
-    return index >= 0 && list.EraseAt(index);
+    const auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end())
+        return false;
+    list.erase(it);
+    return true;
 }
 
 uint16_t CurrentModifiers()
@@ -57,30 +60,8 @@ void ViewHost::RaiseNotification(Notification& notification, bool async, bool al
         DeliverNotification(notification);
         return;
     }
-    if (!allowRepeat) {
-        for (int i = 0; i < asyncQueue_.Size(); ++i) {
-            auto* queued = static_cast<Notification*>(asyncQueue_.SlotAt(i));
-            if (queued->Source == notification.Source && queued->Kind.SameAs(notification.Kind.Text())) {
-                queued->WParam = notification.WParam;
-                queued->LParam = notification.LParam;
-                queued->Point = notification.Point;
-                queued->Time = notification.Time;
-                return;
-            }
-        }
-    }
-    auto* copy = new Notification;
-    copy->Kind = notification.Kind;
-    copy->Source = notification.Source;
-    copy->WParam = notification.WParam;
-    copy->LParam = notification.LParam;
-    copy->Point = notification.Point;
-    copy->Time = notification.Time;
-    if (!asyncQueue_.PushBack(copy)) {
-        delete copy;
-        return;
-    }
-    PostAsyncMessage();
+    if (asyncQueue_.Push(notification, allowRepeat))
+        PostAsyncMessage();
 }
 
 void ViewHost::DeliverNotification(Notification& notification)
@@ -89,10 +70,10 @@ void ViewHost::DeliverNotification(Notification& notification)
         notification.Source->notifyHandlers.InvokeAll(&notification);
     // Counted afresh on every pass; a listener that removes itself does not make the next
     // one be skipped.
-    for (int i = 0; i < listeners_.Size();) {
-        auto* listener = static_cast<INotifyUI*>(listeners_.SlotAt(i));
+    for (size_t i = 0; i < listeners_.size();) {
+        INotifyUI* listener = listeners_[i];
         listener->OnNotification(notification);
-        if (i < listeners_.Size() && listeners_.SlotAt(i) == listener)
+        if (i < listeners_.size() && listeners_[i] == listener)
             ++i;
     }
 }
@@ -106,26 +87,21 @@ void ViewHost::PostAsyncMessage()
 void ViewHost::RunAsyncWork()
 {
     asyncPosted_ = false;
-    // Taken one at a time: a dying view takes itself (and views of its subtree listed too)
-    // out of the list through ForgetView, so nothing is deleted twice.
-    while (!deferredDeletes_.NoItems()) {
-        auto* view = static_cast<BaseView*>(deferredDeletes_.SlotAt(0));
-        deferredDeletes_.EraseAt(0);
-        delete view;
-    }
-    while (!asyncQueue_.NoItems()) {
-        auto* notification = static_cast<Notification*>(asyncQueue_.SlotAt(0));
-        asyncQueue_.EraseAt(0);
-        deliveringQueued_ = notification;
+    // A dying view takes itself (and views of its subtree listed too) out of the list
+    // through ForgetView, so nothing is deleted twice.
+    deferredDeletes_.DeleteAll();
+    while (Notification* notification = asyncQueue_.BeginDelivery()) {
         DeliverNotification(*notification);
-        deliveringQueued_ = nullptr;
-        delete notification;
+        asyncQueue_.EndDelivery();
     }
 }
 
 bool ViewHost::AddListener(INotifyUI* listener)
 {
-    return listener != nullptr && listeners_.PushBack(listener);
+    if (listener == nullptr)
+        return false;
+    listeners_.push_back(listener);
+    return true;
 }
 
 bool ViewHost::RemoveListener(INotifyUI* listener)
@@ -135,7 +111,10 @@ bool ViewHost::RemoveListener(INotifyUI* listener)
 
 bool ViewHost::AddWindowFilter(IMessageFilterUI* filter)
 {
-    return filter != nullptr && windowFilters_.PushBack(filter);
+    if (filter == nullptr)
+        return false;
+    windowFilters_.push_back(filter);
+    return true;
 }
 
 bool ViewHost::RemoveWindowFilter(IMessageFilterUI* filter)
@@ -145,7 +124,10 @@ bool ViewHost::RemoveWindowFilter(IMessageFilterUI* filter)
 
 bool ViewHost::AddLoopFilter(IMessageFilterUI* filter)
 {
-    return filter != nullptr && loopFilters_.PushBack(filter);
+    if (filter == nullptr)
+        return false;
+    loopFilters_.push_back(filter);
+    return true;
 }
 
 bool ViewHost::RemoveLoopFilter(IMessageFilterUI* filter)
@@ -155,100 +137,40 @@ bool ViewHost::RemoveLoopFilter(IMessageFilterUI* filter)
 
 bool ViewHost::StartViewTimer(BaseView* view, int id, UINT elapseMs)
 {
-    if (view == nullptr || hwnd_ == nullptr)
-        return false;
-    for (int i = 0; i < timers_.Size(); ++i) {
-        auto* timer = static_cast<ViewTimer*>(timers_.SlotAt(i));
-        if (timer->view != view || timer->hwnd != hwnd_ || timer->id != id)
-            continue;
-        if (!timer->stopped || ::SetTimer(hwnd_, timer->nativeId, elapseMs, nullptr) == 0)
-            return false;
-        timer->stopped = false;
-        return true;
-    }
-    // The next free native id: after a wrap, an id still held by another record would make
-    // SetTimer take over that record's timer.
-    uint32_t nativeId = lastTimerId_;
-    bool found = false;
-    for (uint32_t tried = 0; tried < kNativeTimerIds && !found; ++tried) {
-        nativeId = (nativeId + 1) % kNativeTimerIds;
-        found = true;
-        for (int i = 0; i < timers_.Size() && found; ++i) {
-            const auto* timer = static_cast<const ViewTimer*>(timers_.SlotAt(i));
-            found = !(timer->hwnd == hwnd_ && timer->nativeId == nativeId);
-        }
-    }
-    if (!found)
-        return false;
-    lastTimerId_ = nativeId;
-    if (::SetTimer(hwnd_, nativeId, elapseMs, nullptr) == 0)
-        return false;
-    auto* timer = new ViewTimer{view, id, hwnd_, nativeId, false};
-    if (!timers_.PushBack(timer)) {
-        ::KillTimer(hwnd_, nativeId);
-        delete timer;
-        return false;
-    }
-    return true;
+    return timers_.Start(hwnd_, view, id, elapseMs);
 }
 
 bool ViewHost::StopViewTimer(BaseView* view, int id)
 {
-    for (int i = 0; i < timers_.Size(); ++i) {
-        auto* timer = static_cast<ViewTimer*>(timers_.SlotAt(i));
-        if (timer->view == view && timer->hwnd == hwnd_ && timer->id == id && !timer->stopped) {
-            if (::IsWindow(timer->hwnd))
-                ::KillTimer(timer->hwnd, timer->nativeId);
-            timer->stopped = true;
-            return true;
-        }
-    }
-    return false;
+    return timers_.Stop(hwnd_, view, id);
 }
 
 void ViewHost::DropViewTimers(BaseView* view)
 {
-    for (int i = 0; i < timers_.Size();) {
-        auto* timer = static_cast<ViewTimer*>(timers_.SlotAt(i));
-        if (timer->view != view || timer->hwnd != hwnd_) {
-            ++i;
-            continue;
-        }
-        if (!timer->stopped && ::IsWindow(timer->hwnd))
-            ::KillTimer(timer->hwnd, timer->nativeId);
-        delete timer;
-        timers_.EraseAt(i);
-    }
+    timers_.DropView(hwnd_, view);
 }
 
 void ViewHost::DropAllTimers()
 {
-    for (int i = 0; i < timers_.Size(); ++i) {
-        auto* timer = static_cast<ViewTimer*>(timers_.SlotAt(i));
-        if (!timer->stopped && timer->hwnd == hwnd_ && ::IsWindow(timer->hwnd))
-            ::KillTimer(timer->hwnd, timer->nativeId);
-        delete timer;
-    }
-    timers_.Release();
+    timers_.DropAll(hwnd_);
 }
 
 void ViewHost::DispatchViewTimer(UINT nativeId, LPARAM lParam)
 {
-    for (int i = 0; i < timers_.Size(); ++i) {
-        auto* timer = static_cast<ViewTimer*>(timers_.SlotAt(i));
-        if (timer->hwnd != hwnd_ || timer->nativeId != nativeId || timer->stopped)
-            continue;
-        ViewEvent event;
-        event.Kind = ViewEventKind::TimerTick;
-        event.Target = timer->view;
-        event.Time = ::GetTickCount();
-        event.Point = lastMousePos_;
-        event.Modifiers = CurrentModifiers();
-        event.WParam = static_cast<uintptr_t>(timer->id);
-        event.LParam = lParam;
-        timer->view->DispatchEvent(event);
+    const ViewTimer* timer = timers_.FindRunning(hwnd_, nativeId);
+    if (timer == nullptr)
         return;
-    }
+    // The view may start or stop timers while it handles the tick.
+    BaseView* view = timer->view;
+    ViewEvent event;
+    event.Kind = ViewEventKind::TimerTick;
+    event.Target = view;
+    event.Time = ::GetTickCount();
+    event.Point = lastMousePos_;
+    event.Modifiers = CurrentModifiers();
+    event.WParam = static_cast<uintptr_t>(timer->id);
+    event.LParam = lParam;
+    view->DispatchEvent(event);
 }
 
 } // namespace DIDizozodor

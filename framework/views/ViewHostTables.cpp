@@ -20,13 +20,6 @@ bool IsDecimalDigit(wchar_t ch)
     return ch >= L'0' && ch <= L'9';
 }
 
-void ReleasePixels(ImageEntry* entry)
-{
-    entry->bitmap.reset();
-    entry->bits = nullptr;
-    entry->unshiftedBits.reset();
-}
-
 } // namespace
 
 ImageEntry* ViewHost::LoadImageEntry(const wchar_t* name, const wchar_t* resType, uint32_t maskColour,
@@ -71,41 +64,13 @@ ImageEntry* ViewHost::LoadImageEntry(const wchar_t* name, const wchar_t* resType
 
 ImageEntry* ViewHost::AddImageEntry(const wchar_t* name, std::unique_ptr<ImageEntry> entry, bool shared)
 {
-    if (name == nullptr || name[0] == L'\0' || !entry)
-        return nullptr;
-    const bool toShared = UsesSharedTables(shared);
-    StringPtrMap& table = toShared ? HostShared().sharedImages : images_;
-    if (auto* existing = static_cast<ImageEntry*>(table.Lookup(name, false))) {
-        // Descriptors hold the record: it stays, and only what it holds is replaced.
-        *existing = std::move(*entry);
-        return existing;
-    }
-    // A record cleared earlier under this name may still be borrowed: it is filled again.
-    // Names reach a table only through here, so a name is never in a table and retired at
-    // once.
-    StringPtrMap& retired = toShared ? HostShared().retiredSharedImages : retiredImages_;
-    if (auto* cleared = static_cast<ImageEntry*>(retired.Lookup(name, false))) {
-        *cleared = std::move(*entry);
-        if (!table.AddNew(name, cleared)) {
-            ReleasePixels(cleared);
-            return nullptr;
-        }
-        retired.Erase(name);
-        return cleared;
-    }
-    ImageEntry* stored = entry.get();
-    if (!table.AddNew(name, stored))
-        return nullptr;
-    (void)entry.release();
-    return stored;
+    return (UsesSharedTables(shared) ? HostShared().images : images_).Add(name, std::move(entry));
 }
 
 ImageEntry* ViewHost::ImageByName(const wchar_t* name)
 {
-    auto* entry = static_cast<ImageEntry*>(images_.Lookup(name));
-    if (entry == nullptr)
-        entry = static_cast<ImageEntry*>(HostShared().sharedImages.Lookup(name));
-    return entry;
+    ImageEntry* entry = images_.Find(name);
+    return entry != nullptr ? entry : HostShared().images.Find(name);
 }
 
 ImageEntry* ViewHost::ImageByNameOrLoad(const wchar_t* name, const wchar_t* resType, uint32_t maskColour,
@@ -118,100 +83,79 @@ ImageEntry* ViewHost::ImageByNameOrLoad(const wchar_t* name, const wchar_t* resT
 
 void ViewHost::ClearImages(bool shared)
 {
-    StringPtrMap& table = shared ? HostShared().sharedImages : images_;
-    StringPtrMap& retired = shared ? HostShared().retiredSharedImages : retiredImages_;
-    for (int i = 0;; ++i) {
-        const wchar_t* name = table.KeyAtPosition(i);
-        if (name == nullptr)
-            break;
-        auto* entry = static_cast<ImageEntry*>(table.Lookup(name, false));
-        ReleasePixels(entry);
-        // A record the list cannot take (no memory) is left allocated rather than freed under
-        // a borrower.
-        (void)retired.AddNew(name, entry);
-    }
-    table.Rebuild(StringPtrMap::kDefaultBuckets);
+    (shared ? HostShared().images : images_).Clear();
 }
 
 void ViewHost::SetClassDefaults(const wchar_t* className, const wchar_t* attributes, bool shared)
 {
     if (className == nullptr || className[0] == L'\0')
         return;
-    StringPtrMap& table = UsesSharedTables(shared) ? HostShared().sharedClassDefaults : classDefaults_;
-    (void)ReplaceTableValue(table, className, new UIString(attributes));
+    OwnedStringMap<UIString>& table = UsesSharedTables(shared) ? HostShared().classDefaults : classDefaults_;
+    (void)table.Replace(className, std::make_unique<UIString>(attributes));
 }
 
 const wchar_t* ViewHost::ClassDefaults(const wchar_t* className)
 {
-    auto* text = static_cast<UIString*>(classDefaults_.Lookup(className));
+    UIString* text = classDefaults_.Find(className);
     if (text == nullptr)
-        text = static_cast<UIString*>(HostShared().sharedClassDefaults.Lookup(className));
+        text = HostShared().classDefaults.Find(className);
     return text != nullptr ? text->Text() : nullptr;
 }
 
 void ViewHost::ClearClassDefaults(bool shared)
 {
-    DeleteTableValues<UIString>(shared ? HostShared().sharedClassDefaults : classDefaults_,
-                                StringPtrMap::kDefaultBuckets);
+    (shared ? HostShared().classDefaults : classDefaults_).Clear();
 }
 
 void ViewHost::SetWindowCustomAttribute(const wchar_t* name, const wchar_t* value)
 {
     if (name == nullptr || name[0] == L'\0' || value == nullptr || value[0] == L'\0')
         return;
-    if (windowAttributes_.Lookup(name, false) != nullptr)
-        return;
-    auto* text = new UIString(value);
-    if (!windowAttributes_.AddNew(name, text))
-        delete text;
+    (void)windowAttributes_.AddNew(name, std::make_unique<UIString>(value));
 }
 
 const wchar_t* ViewHost::WindowCustomAttribute(const wchar_t* name)
 {
-    auto* text = static_cast<UIString*>(windowAttributes_.Lookup(name));
+    UIString* text = windowAttributes_.Find(name);
     return text != nullptr ? text->Text() : nullptr;
 }
 
-void ViewHost::EmptyWindowAttributes()
-{
-    DeleteTableValues<UIString>(windowAttributes_, StringPtrMap::kDefaultBuckets);
-}
-
-void ViewHost::SetColour(uint32_t ViewHost::*field, uint32_t* sharedField, uint32_t colour, bool shared)
+void ViewHost::SetColour(uint32_t HostColours::*field, uint32_t colour, bool shared)
 {
     if (shared) {
-        const uint32_t previous = *sharedField;
-        *sharedField = colour;
+        uint32_t& sharedValue = HostShared().colours.*field;
+        const uint32_t previous = sharedValue;
+        sharedValue = colour;
         // A host that chose its own colour keeps it.
-        if (this->*field != previous)
+        if (colours_.*field != previous)
             return;
     }
-    this->*field = colour;
+    colours_.*field = colour;
 }
 
 void ViewHost::SetHostDisabledColor(uint32_t colour, bool shared)
 {
-    SetColour(&ViewHost::disabledColor_, &HostShared().sharedDisabledColor, colour, shared);
+    SetColour(&HostColours::disabled, colour, shared);
 }
 
 void ViewHost::SetHostTextColor(uint32_t colour, bool shared)
 {
-    SetColour(&ViewHost::textColor_, &HostShared().sharedTextColor, colour, shared);
+    SetColour(&HostColours::text, colour, shared);
 }
 
 void ViewHost::SetHostLinkColor(uint32_t colour, bool shared)
 {
-    SetColour(&ViewHost::linkColor_, &HostShared().sharedLinkColor, colour, shared);
+    SetColour(&HostColours::link, colour, shared);
 }
 
 void ViewHost::SetHostLinkHoverColor(uint32_t colour, bool shared)
 {
-    SetColour(&ViewHost::linkHoverColor_, &HostShared().sharedLinkHoverColor, colour, shared);
+    SetColour(&HostColours::linkHover, colour, shared);
 }
 
 void ViewHost::SetHostSelectedBkColor(uint32_t colour, bool shared)
 {
-    SetColour(&ViewHost::selectedBkColor_, &HostShared().sharedSelectedBkColor, colour, shared);
+    SetColour(&HostColours::selectedBk, colour, shared);
 }
 
 void ViewHost::SetStartSize(int cx, int cy)
@@ -223,12 +167,12 @@ void ViewHost::SetStartSize(int cx, int cy)
 
 void ViewHost::SetLanguageString(int id, const wchar_t* text)
 {
-    (void)ReplaceTableValue(HostShared().languageStrings, DecimalKey(id).Text(), new UIString(text));
+    (void)HostShared().languageStrings.Replace(DecimalKey(id).Text(), std::make_unique<UIString>(text));
 }
 
 const wchar_t* ViewHost::LanguageString(int id)
 {
-    auto* text = static_cast<UIString*>(HostShared().languageStrings.Lookup(DecimalKey(id).Text()));
+    UIString* text = HostShared().languageStrings.Find(DecimalKey(id).Text());
     return text != nullptr ? text->Text() : nullptr;
 }
 

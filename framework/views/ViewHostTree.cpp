@@ -3,6 +3,8 @@
 
 #include "framework/views/ViewHost.h"
 
+#include <algorithm>
+
 #include "framework/views/Notification.h"
 #include "framework/views/ViewHostShared.h"
 #include "framework/views/BaseView.h"
@@ -17,15 +19,10 @@ BaseView* HitTestPredicate(BaseView* view, void* data)
     return ::PtInRect(&view->GetBounds(), point) ? view : nullptr;
 }
 
-// Removes every occurrence; answers whether there was one.
-bool EraseAll(PtrArray& list, const void* item)
+template <typename T>
+void EraseAll(std::vector<T>& list, const T& item)
 {
-    bool erased = false;
-    for (int index = list.PositionOf(item); index >= 0; index = list.PositionOf(item)) {
-        list.EraseAt(index);
-        erased = true;
-    }
-    return erased;
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
 } // namespace
@@ -37,21 +34,18 @@ void ViewHost::AttachWindow(HWND window, const wchar_t* name)
     ClearFonts(false);
     ClearImages(false);
     ClearClassDefaults(false);
-    DeleteOptionGroups();
-    DropAllTimers();
-    EmptyWindowAttributes();
+    optionGroups_.Clear();
+    timers_.DropAll(hwnd_);
+    windowAttributes_.Clear();
     if (window == hwnd_)
         return;
     // The tooltip belongs to the old window, and its DC goes back to the old window.
-    HideTooltip();
-    if (tooltipWindow_ != nullptr && ::IsWindow(tooltipWindow_))
-        ::DestroyWindow(tooltipWindow_);
-    tooltipWindow_ = nullptr;
+    tooltip_.Destroy();
     windowDC_ = WindowDeviceContext(window);
     hwnd_ = window;
-    PtrArray& hosts = HostShared().hostList;
-    if (window != nullptr && hosts.PositionOf(this) < 0)
-        (void)hosts.PushBack(this);
+    std::vector<ViewHost*>& hosts = HostShared().hostList;
+    if (window != nullptr && std::find(hosts.begin(), hosts.end(), this) == hosts.end())
+        hosts.push_back(this);
 }
 
 bool ViewHost::AttachRoot(BaseView* root)
@@ -65,13 +59,11 @@ bool ViewHost::AttachRoot(BaseView* root)
         ReleaseMouse();
     // Attaching the current root again keeps it: scheduling it would delete the tree in use.
     if (root_ != nullptr && root_ != root) {
-        overlayViews_.Release();
-        childWindows_.Release();
-        childWindowViews_.Release();
+        overlayViews_.clear();
+        childWindows_.clear();
         ScheduleDelete(root_);
     }
     root_ = root;
-    firstLayoutPending_ = true;
     layoutPending_ = true;
     focusPending_ = true;
     return AdoptSubtree(root, nullptr);
@@ -104,9 +96,7 @@ void ViewHost::ScheduleDelete(BaseView* view)
     view->AttachHost(this, nullptr, false);
     if (view == root_)
         root_ = nullptr;
-    // Listed once: a second entry would delete the view twice.
-    if (deferredDeletes_.PositionOf(view) < 0 && !deferredDeletes_.PushBack(view))
-        return;
+    deferredDeletes_.Add(view);
     PostAsyncMessage();
 }
 
@@ -131,21 +121,13 @@ void ViewHost::ForgetView(BaseView* view)
     const UIString name = view->GetViewName();
     if (!name.IsBlank() && viewsByName_.Lookup(name.Text(), false) == view)
         viewsByName_.Erase(name.Text());
-    for (int i = 0; i < asyncQueue_.Size(); ++i) {
-        auto* queued = static_cast<Notification*>(asyncQueue_.SlotAt(i));
-        if (queued->Source == view)
-            queued->Source = nullptr;
-    }
-    if (deliveringQueued_ != nullptr && deliveringQueued_->Source == view)
-        deliveringQueued_->Source = nullptr;
+    asyncQueue_.ForgetSource(view);
     EraseAll(overlayViews_, view);
-    for (int index = childWindowViews_.PositionOf(view); index >= 0; index = childWindowViews_.PositionOf(view)) {
-        childWindowViews_.EraseAt(index);
-        childWindows_.EraseAt(index);
-    }
-    EraseAll(deferredDeletes_, view);
-    EraseAll(pendingLayoutViews_, view);
-    ForgetFromOptionGroups(view);
+    childWindows_.erase(std::remove_if(childWindows_.begin(), childWindows_.end(),
+                                       [view](const ChildWindow& child) { return child.view == view; }),
+                        childWindows_.end());
+    deferredDeletes_.Forget(view);
+    optionGroups_.Forget(view);
 }
 
 BaseView* ViewHost::FindViewByName(const wchar_t* name)
@@ -180,88 +162,39 @@ bool ViewHost::RenameView(BaseView* view, const wchar_t* name)
 
 bool ViewHost::JoinOptionGroup(const wchar_t* group, BaseView* view)
 {
-    if (group == nullptr || group[0] == L'\0' || view == nullptr)
-        return false;
-    auto* members = static_cast<PtrArray*>(optionGroups_.Lookup(group));
-    if (members == nullptr) {
-        members = new PtrArray(6);
-        if (!optionGroups_.AddNew(group, members)) {
-            delete members;
-            return false;
-        }
-    }
-    if (members->PositionOf(view) >= 0)
-        return false;
-    return members->PushBack(view);
+    return optionGroups_.Join(group, view);
 }
 
 void ViewHost::LeaveOptionGroup(const wchar_t* group, BaseView* view)
 {
-    auto* members = static_cast<PtrArray*>(optionGroups_.Lookup(group));
-    if (members == nullptr)
-        return;
-    const int index = members->PositionOf(view);
-    if (index >= 0)
-        members->EraseAt(index);
-    if (members->NoItems()) {
-        optionGroups_.Erase(group);
-        delete members;
-    }
+    optionGroups_.Leave(group, view);
 }
 
 PtrArray* ViewHost::OptionGroupMembers(const wchar_t* group)
 {
-    return static_cast<PtrArray*>(optionGroups_.Lookup(group));
-}
-
-void ViewHost::ForgetFromOptionGroups(BaseView* view)
-{
-    if (optionGroups_.Size() == 0)
-        return;
-    PtrArray emptied;
-    for (int i = 0;; ++i) {
-        const wchar_t* group = optionGroups_.KeyAtPosition(i);
-        if (group == nullptr)
-            break;
-        auto* members = static_cast<PtrArray*>(optionGroups_.Lookup(group, false));
-        if (EraseAll(*members, view) && members->NoItems())
-            (void)emptied.PushBack(new UIString(group));
-    }
-    for (int i = 0; i < emptied.Size(); ++i) {
-        auto* group = static_cast<UIString*>(emptied.SlotAt(i));
-        delete static_cast<PtrArray*>(optionGroups_.Lookup(group->Text(), false));
-        optionGroups_.Erase(group->Text());
-        delete group;
-    }
-}
-
-void ViewHost::DeleteOptionGroups()
-{
-    DeleteTableValues<PtrArray>(optionGroups_, StringPtrMap::kDefaultBuckets);
+    return optionGroups_.Members(group);
 }
 
 bool ViewHost::RegisterChildWindow(BaseView* view, HWND child)
 {
     MarkDirty(ChildWindowRect(child));
-    if (childWindows_.PositionOf(child) >= 0)
-        return false;
-    if (!childWindows_.PushBack(child))
-        return false;
-    if (!childWindowViews_.PushBack(view)) {
-        childWindows_.EraseAt(childWindows_.Size() - 1);
-        return false;
+    for (const ChildWindow& registered : childWindows_) {
+        if (registered.window == child)
+            return false;
     }
+    childWindows_.push_back(ChildWindow{child, view});
     return true;
 }
 
 bool ViewHost::UnregisterChildWindow(HWND child)
 {
-    const int index = childWindows_.PositionOf(child);
-    if (index < 0)
-        return false;
-    childWindows_.EraseAt(index);
-    childWindowViews_.EraseAt(index);
-    return true;
+    for (auto it = childWindows_.begin(); it != childWindows_.end(); ++it) {
+        if (it->window == child) {
+            childWindows_.erase(it);
+            return true;
+        }
+    }
+    return false;
 }
 
 RECT ViewHost::ChildWindowRect(HWND child) const
@@ -276,13 +209,17 @@ RECT ViewHost::ChildWindowRect(HWND child) const
 
 bool ViewHost::AddOverlayView(BaseView* view)
 {
-    return overlayViews_.PushBack(view);
+    overlayViews_.push_back(view);
+    return true;
 }
 
 bool ViewHost::RemoveOverlayView(BaseView* view)
 {
-    const int index = overlayViews_.PositionOf(view);
-    return index >= 0 && overlayViews_.EraseAt(index);
+    const auto it = std::find(overlayViews_.begin(), overlayViews_.end(), view);
+    if (it == overlayViews_.end())
+        return false;
+    overlayViews_.erase(it);
+    return true;
 }
 
 } // namespace DIDizozodor
