@@ -3,8 +3,7 @@
 // Receives volume and mute changes of the bound endpoint on an audio-system thread and passes
 // the new percentage on. Embedded in its owner: Release never deletes it.
 
-#include <atomic>
-
+#include "app/audio/ComObjectBase.h"
 #include "app/audio/CoreAudioPlatform.h"
 #include "app/audio/ListenerSlot.h"
 
@@ -19,17 +18,11 @@ protected:
 // A scalar level 0..1 as a rounded percentage 0..100; levels out of range are held to it.
 unsigned VolumePercentFromLevel(float level);
 
-class AudioEndpointVolumeCallback : public IAudioEndpointVolumeCallback {
+class AudioEndpointVolumeCallback final : public ComObjectBase<IAudioEndpointVolumeCallback> {
 public:
-    AudioEndpointVolumeCallback() = default;
-    AudioEndpointVolumeCallback(const AudioEndpointVolumeCallback&) = delete;
-    AudioEndpointVolumeCallback& operator=(const AudioEndpointVolumeCallback&) = delete;
+    AudioEndpointVolumeCallback() : ComObjectBase(kIidAudioEndpointVolumeCallback) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE OnNotify(PAUDIO_VOLUME_NOTIFICATION_DATA data) override;
-    virtual ~AudioEndpointVolumeCallback() = default;
 
     // Once cleared, a callback still on its way reports nothing.
     void SetListener(IAudioEndpointVolumeChangedNotificationCallback* listener)
@@ -38,6 +31,5 @@ public:
     }
 
 private:
-    std::atomic<ULONG> refCount_{1};
     ListenerSlot<IAudioEndpointVolumeChangedNotificationCallback> listener_;
 };

@@ -3,8 +3,7 @@
 // Receives device notifications on an audio-system thread and passes every change of a default
 // device on, whatever its flow and role. Embedded in its owner: Release never deletes it.
 
-#include <atomic>
-
+#include "app/audio/ComObjectBase.h"
 #include "app/audio/CoreAudioPlatform.h"
 #include "app/audio/ListenerSlot.h"
 
@@ -17,15 +16,10 @@ protected:
     ~IMMNotificationClientChangedNotificationCallback() = default;
 };
 
-class MMNotificationClient : public IMMNotificationClient {
+class MMNotificationClient final : public ComObjectBase<IMMNotificationClient> {
 public:
-    MMNotificationClient() = default;
-    MMNotificationClient(const MMNotificationClient&) = delete;
-    MMNotificationClient& operator=(const MMNotificationClient&) = delete;
+    MMNotificationClient() : ComObjectBase(kIidMMNotificationClient) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE OnDeviceStateChanged(LPCWSTR deviceId, DWORD newState) override;
     HRESULT STDMETHODCALLTYPE OnDeviceAdded(LPCWSTR deviceId) override;
     HRESULT STDMETHODCALLTYPE OnDeviceRemoved(LPCWSTR deviceId) override;
@@ -33,7 +27,6 @@ public:
                                                      LPCWSTR deviceId) override;
     HRESULT STDMETHODCALLTYPE OnPropertyValueChanged(LPCWSTR deviceId,
                                                      const PROPERTYKEY key) override;
-    virtual ~MMNotificationClient() = default;
 
     // Once cleared, a callback still on its way reports nothing.
     void SetListener(IMMNotificationClientChangedNotificationCallback* listener)
@@ -42,6 +35,5 @@ public:
     }
 
 private:
-    std::atomic<ULONG> refCount_{1};
     ListenerSlot<IMMNotificationClientChangedNotificationCallback> listener_;
 };
