@@ -72,15 +72,19 @@ int EndpointVolumeControl::GetMasterVolumePercent()
     return muted ? 0 : percent;
 }
 
-void EndpointVolumeControl::SetMasterVolumePercent(int percent)
+HRESULT EndpointVolumeControl::SetMasterVolumePercent(int percent)
 {
     if (!callbackRegistered_)
-        return;
+        return kNoEndpointBound;
     BOOL muted = FALSE;
-    if (FAILED(endpointVolume_->GetMute(&muted)))
-        return;
-    if (muted && FAILED(endpointVolume_->SetMute(FALSE, nullptr)))
-        return;
+    HRESULT result = endpointVolume_->GetMute(&muted);
+    if (FAILED(result))
+        return result;
+    if (muted) {
+        result = endpointVolume_->SetMute(FALSE, nullptr);
+        if (FAILED(result))
+            return result;
+    }
     const int held = std::clamp(percent, 0, 100);
-    endpointVolume_->SetMasterVolumeLevelScalar(static_cast<float>(held) / 100.0f, nullptr);
+    return endpointVolume_->SetMasterVolumeLevelScalar(static_cast<float>(held) / 100.0f, nullptr);
 }

@@ -9,6 +9,10 @@
 #include "app/audio/CoreAudioPlatform.h"
 #include "app/audio/MMNotificationClient.h"
 
+// What SetMasterVolumePercent answers while no endpoint is bound: the same "not found" the
+// enumerator gives when there is no playback device.
+inline const HRESULT kNoEndpointBound = HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
+
 class EndpointVolumeControl {
 public:
     explicit EndpointVolumeControl(ICoreAudioPlatform& platform = SystemCoreAudio());
@@ -23,7 +27,9 @@ public:
     // 0 when nothing is bound, the level cannot be read or the endpoint is muted.
     int GetMasterVolumePercent();
     // Unmutes the endpoint and sets its level; percentages outside 0..100 are held to it.
-    void SetMasterVolumePercent(int percent);
+    // Answers the first failure of the endpoint (the level is then left alone), or what setting
+    // the level answered.
+    [[nodiscard]] HRESULT SetMasterVolumePercent(int percent);
 
     bool IsBound() const { return callbackRegistered_; }
     bool IsWatchingDevices() const { return clientRegistered_; }

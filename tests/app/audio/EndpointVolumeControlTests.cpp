@@ -48,6 +48,52 @@ struct RebindingListener : IMMNotificationClientChangedNotificationCallback {
     int shown = -1;
 };
 
+// One control on the fakes, for the tests that set up one device one way. Nothing is bound
+// yet: the test changes the fakes it needs first. The control goes before the fakes.
+class EndpointVolumeControlTest : public ::testing::Test {
+protected:
+    FakeAudio audio;
+    EndpointVolumeControl control{audio.platform};
+};
+
+// The real default endpoint's level and mute, put back when the test ends however it ends, so
+// that a test setting the volume leaves the machine as it found it.
+class SystemVolumeRestorer {
+public:
+    SystemVolumeRestorer()
+    {
+        comInitialized_ = SUCCEEDED(SystemCoreAudio().InitializeCom());
+        ComRef<IMMDeviceEnumerator> enumerator;
+        ComRef<IMMDevice> device;
+        if (FAILED(SystemCoreAudio().CreateDeviceEnumerator(enumerator.put())) ||
+            FAILED(enumerator->GetDefaultAudioEndpoint(eRender, eConsole, device.put())) ||
+            FAILED(device->Activate(kIidAudioEndpointVolume, CLSCTX_ALL, nullptr, volume_.put_void())))
+            return;
+        saved_ = SUCCEEDED(volume_->GetMasterVolumeLevelScalar(&level_)) &&
+                 SUCCEEDED(volume_->GetMute(&muted_));
+    }
+    ~SystemVolumeRestorer()
+    {
+        if (saved_) {
+            volume_->SetMasterVolumeLevelScalar(level_, nullptr);
+            volume_->SetMute(muted_, nullptr);
+        }
+        // Every reference goes before COM does.
+        volume_.reset();
+        if (comInitialized_)
+            SystemCoreAudio().UninitializeCom();
+    }
+    SystemVolumeRestorer(const SystemVolumeRestorer&) = delete;
+    SystemVolumeRestorer& operator=(const SystemVolumeRestorer&) = delete;
+
+private:
+    bool comInitialized_ = false;
+    ComRef<IAudioEndpointVolume> volume_;
+    bool saved_ = false;
+    float level_ = 0.0f;
+    BOOL muted_ = FALSE;
+};
+
 } // namespace
 
 TEST(EndpointVolumeControl, ReadsTheLevelAsARoundedPercentage)
@@ -76,36 +122,57 @@ TEST(EndpointVolumeControl, ReadsTheLevelAsARoundedPercentage)
     }
 }
 
-TEST(EndpointVolumeControl, SettingUnmutesThenSetsTheLevel)
+TEST_F(EndpointVolumeControlTest, SettingUnmutesThenSetsTheLevel)
 {
-    FakeAudio audio;
     FakeEndpointVolume& volume = audio.device.volume;
-    EndpointVolumeControl control(audio.platform);
     control.BindDefaultEndpoint();
 
     volume.level = 0.55f;
     volume.muted = TRUE;
-    control.SetMasterVolumePercent(30);
+    EXPECT_EQ(S_OK, control.SetMasterVolumePercent(30));
     EXPECT_FALSE(volume.muted);
     EXPECT_FLOAT_EQ(0.30f, volume.level);
     EXPECT_EQ(30, control.GetMasterVolumePercent());
 
     // Out of range is held to 0..100 instead of being refused by the device.
-    control.SetMasterVolumePercent(150);
-    EXPECT_FLOAT_EQ(1.0f, volume.level);
-    control.SetMasterVolumePercent(-5);
-    EXPECT_FLOAT_EQ(0.0f, volume.level);
+    struct Case { int asked; float level; };
+    const Case kCases[] = {{150, 1.0f}, {-5, 0.0f}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.asked);
+        EXPECT_EQ(S_OK, control.SetMasterVolumePercent(c.asked));
+        EXPECT_FLOAT_EQ(c.level, volume.level);
+    }
+}
 
-    // A device that will not unmute is left alone; so is one whose mute cannot be read.
-    volume.level = 0.4f;
-    volume.muted = TRUE;
-    volume.setMuteResult = E_FAIL;
-    control.SetMasterVolumePercent(80);
-    EXPECT_FLOAT_EQ(0.4f, volume.level);
-    volume.getMuteResult = E_FAIL;
-    volume.muted = FALSE;
-    control.SetMasterVolumePercent(80);
-    EXPECT_FLOAT_EQ(0.4f, volume.level);
+// The endpoint's first refusal is what the caller hears, and the level is left alone; Wine, for
+// one, refuses to set the level at all.
+TEST(EndpointVolumeControl, ARefusalOfTheEndpointIsPassedUp)
+{
+    struct Case {
+        const char* what;
+        BOOL muted;
+        HRESULT getMute, setMute, setLevel;
+        HRESULT answer;
+    };
+    const Case kCases[] = {
+        {"will not unmute", TRUE, S_OK, E_FAIL, S_OK, E_FAIL},
+        {"mute unreadable", FALSE, E_ACCESSDENIED, S_OK, S_OK, E_ACCESSDENIED},
+        {"level not settable", FALSE, S_OK, S_OK, E_NOTIMPL, E_NOTIMPL},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        FakeAudio audio;
+        FakeEndpointVolume& volume = audio.device.volume;
+        volume.level = 0.4f;
+        volume.muted = c.muted;
+        volume.getMuteResult = c.getMute;
+        volume.setMuteResult = c.setMute;
+        volume.setLevelResult = c.setLevel;
+        EndpointVolumeControl control(audio.platform);
+        control.BindDefaultEndpoint();
+        EXPECT_EQ(c.answer, control.SetMasterVolumePercent(80));
+        EXPECT_FLOAT_EQ(0.4f, volume.level);
+    }
 }
 
 TEST(EndpointVolumeControl, NothingBindsWithoutAWatchedEnumerator)
@@ -125,7 +192,7 @@ TEST(EndpointVolumeControl, NothingBindsWithoutAWatchedEnumerator)
             control.BindDefaultEndpoint();
             EXPECT_FALSE(control.IsBound());
             EXPECT_EQ(0, control.GetMasterVolumePercent());
-            control.SetMasterVolumePercent(30);
+            EXPECT_EQ(kNoEndpointBound, control.SetMasterVolumePercent(30));
             EXPECT_EQ(0, audio.device.volume.levelSets);
         }
         EXPECT_EQ(1, audio.platform.uninitializeCalls);
@@ -134,11 +201,9 @@ TEST(EndpointVolumeControl, NothingBindsWithoutAWatchedEnumerator)
     }
 }
 
-TEST(EndpointVolumeControl, NoDefaultDeviceUntilOneAppears)
+TEST_F(EndpointVolumeControlTest, NoDefaultDeviceUntilOneAppears)
 {
-    FakeAudio audio;
     audio.enumerator.defaultDevice = nullptr;
-    EndpointVolumeControl control(audio.platform);
     control.BindDefaultEndpoint();
     EXPECT_FALSE(control.IsBound());
     EXPECT_EQ(0, control.GetMasterVolumePercent());
@@ -152,11 +217,9 @@ TEST(EndpointVolumeControl, NoDefaultDeviceUntilOneAppears)
 
 // An endpoint whose callback could not be registered reads as unbound, and the next bind lets
 // go of it instead of leaking the reference.
-TEST(EndpointVolumeControl, RebindReleasesAnEndpointWhoseCallbackFailed)
+TEST_F(EndpointVolumeControlTest, RebindReleasesAnEndpointWhoseCallbackFailed)
 {
-    FakeAudio audio;
     audio.device.volume.registerResult = E_NOTIMPL;
-    EndpointVolumeControl control(audio.platform);
     control.BindDefaultEndpoint();
     EXPECT_FALSE(control.IsBound());
     EXPECT_EQ(0, control.GetMasterVolumePercent());
@@ -202,10 +265,8 @@ TEST(EndpointVolumeControl, TeardownReleasesEverythingBeforeUninitialising)
     }
 }
 
-TEST(EndpointVolumeControl, VolumeCallbackReportsPercentUntilCleared)
+TEST_F(EndpointVolumeControlTest, VolumeCallbackReportsPercentUntilCleared)
 {
-    FakeAudio audio;
-    EndpointVolumeControl control(audio.platform);
     control.BindDefaultEndpoint();
     IAudioEndpointVolumeCallback* callback = audio.device.volume.registered;
     ASSERT_EQ(static_cast<IAudioEndpointVolumeCallback*>(&control.volumeCallback()), callback);
@@ -234,10 +295,8 @@ TEST(EndpointVolumeControl, VolumeCallbackReportsPercentUntilCleared)
 
 // The sinks live inside the control: the audio system may release them to zero, and they must
 // neither delete themselves nor stop working.
-TEST(EndpointVolumeControl, SinksAnswerTheirInterfacesAndSurviveRelease)
+TEST_F(EndpointVolumeControlTest, SinksAnswerTheirInterfacesAndSurviveRelease)
 {
-    FakeAudio audio;
-    EndpointVolumeControl control(audio.platform);
     const IID kUnrelated = kIidAudioEndpointVolume;
     struct Sink { const char* what; IUnknown* unknown; IID own; };
     const Sink kSinks[] = {
@@ -266,12 +325,10 @@ TEST(EndpointVolumeControl, SinksAnswerTheirInterfacesAndSurviveRelease)
 
 // Every default-device change is passed on, whatever its role; the owner binds again and shows
 // the new device's volume.
-TEST(EndpointVolumeControl, DefaultDeviceChangeOfAnyRoleRebinds)
+TEST_F(EndpointVolumeControlTest, DefaultDeviceChangeOfAnyRoleRebinds)
 {
-    FakeAudio audio;
     audio.device.volume.level = 0.2f;
     audio.otherDevice.volume.level = 0.7f;
-    EndpointVolumeControl control(audio.platform);
     control.BindDefaultEndpoint();
     RebindingListener listener(control);
     control.SetDeviceListener(&listener);
@@ -315,9 +372,11 @@ TEST(EndpointVolumeControl, DefaultDeviceChangeOfAnyRoleRebinds)
     EXPECT_EQ(4u, listener.changes.size());
 }
 
-// The real thing: Wine's Core Audio over the PulseAudio null sink.
-TEST(EndpointVolumeControl, SmokeBindsTheRealDefaultEndpoint)
+// The real thing: Wine's Core Audio over the PulseAudio null sink (or Windows' own). Setting
+// the level is answered, not assumed: Windows sets it, Wine does not implement it and says so.
+TEST(EndpointVolumeControl, SmokeBindsAndSetsTheRealDefaultEndpoint)
 {
+    const SystemVolumeRestorer restorer;
     EndpointVolumeControl control;
     ASSERT_TRUE(control.IsWatchingDevices());
     control.BindDefaultEndpoint();
@@ -325,6 +384,13 @@ TEST(EndpointVolumeControl, SmokeBindsTheRealDefaultEndpoint)
     const int percent = control.GetMasterVolumePercent();
     EXPECT_GE(percent, 0);
     EXPECT_LE(percent, 100);
-    std::printf("default endpoint bound: %s, volume %d%%\n", control.IsBound() ? "yes" : "no",
-                percent);
+
+    const int asked = percent == 100 ? 99 : percent + 1;
+    const HRESULT set = control.SetMasterVolumePercent(asked);
+    if (SUCCEEDED(set))
+        EXPECT_EQ(asked, control.GetMasterVolumePercent());
+    else
+        EXPECT_EQ(E_NOTIMPL, set);
+    std::printf("default endpoint bound: %s, volume %d%%, setting %d%% answered 0x%08lX\n",
+                control.IsBound() ? "yes" : "no", percent, asked, static_cast<unsigned long>(set));
 }

@@ -18,6 +18,8 @@ HRESULT FakeEndpointVolume::UnregisterControlChangeNotify(IAudioEndpointVolumeCa
 
 HRESULT FakeEndpointVolume::SetMasterVolumeLevelScalar(FLOAT newLevel, LPCGUID)
 {
+    if (FAILED(setLevelResult))
+        return setLevelResult;
     if (newLevel < 0.0f || newLevel > 1.0f)
         return E_INVALIDARG;
     level = newLevel;

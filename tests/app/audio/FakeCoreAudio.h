@@ -52,6 +52,7 @@ public:
     HRESULT getLevelResult = S_OK;
     HRESULT getMuteResult = S_OK;
     HRESULT setMuteResult = S_OK;
+    HRESULT setLevelResult = S_OK;
     IAudioEndpointVolumeCallback* registered = nullptr;
     int levelSets = 0;
 };
