@@ -6,6 +6,7 @@
 #include "framework/core/ModuleContext.h"
 #include "framework/resources/ImageEntry.h"
 #include "framework/resources/ResourceBytes.h"
+#include "framework/resources/SkinSource.h"
 #include "support/resources/FixtureFiles.h"
 
 #include <cstdint>
@@ -86,6 +87,8 @@ public:
     {
         DIDizozodor::ModuleContext::SetSkinZip(L"", true);
         DIDizozodor::ModuleContext::SetSkinFolder(L"");
+        // Closes an archive kept open on a block this scope is about to free.
+        (void)DIDizozodor::KeptSkinArchive();
     }
 
 private:

@@ -189,6 +189,32 @@ TEST_F(HostFocusTest, QueuedNotificationsArriveOnTheAsyncMessageAndRepeatsCanCol
     EXPECT_EQ(0, host.QueuedNotificationCount());
 }
 
+TEST_F(HostFocusTest, AViewDyingInANestedDeliveryIsClearedFromTheOuterOneToo)
+{
+    // A listener may run a message loop (a menu, a message box) that delivers the queue
+    // again; a view dying in there must not leave the outer notification pointing at it.
+    auto* container = static_cast<IViewContainer*>(host.RootView()->QueryViewInterface(L"IContainer"));
+    ASSERT_NE(nullptr, container);
+    bool outerSawSourceCleared = false;
+    listener.onNotification = [&](Notification& n) {
+        if (n.Kind.SameAs(L"outer")) {
+            host.RaiseNotification(b, L"inner", 0, 0, true);
+            ::SendMessageW(window.Handle(), kHostAsyncMessage, 0, 0);
+            outerSawSourceCleared = n.Source == nullptr;
+        } else if (n.Kind.SameAs(L"inner")) {
+            // Removed views die on the async message, which the nested loop also runs.
+            EXPECT_TRUE(container->RemoveChild(a));
+            ::SendMessageW(window.Handle(), kHostAsyncMessage, 0, 0);
+            a = nullptr;
+        }
+    };
+    host.RaiseNotification(a, L"outer", 0, 0, true);
+    PumpMessages();
+    EXPECT_TRUE(outerSawSourceCleared);
+    EXPECT_EQ(1, listener.CountOf(L"inner", b));
+    EXPECT_EQ(0, host.QueuedNotificationCount());
+}
+
 TEST_F(HostFocusTest, AListenerRemovingItselfDoesNotCostTheNextOneItsNotification)
 {
     RecordingListener second;

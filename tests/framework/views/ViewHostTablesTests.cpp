@@ -12,6 +12,7 @@
 #include "framework/resources/portable/ZipArchive.h"
 #include "tests/framework/views/HostTestWindow.h"
 #include "support/resources/FixtureFiles.h"
+#include "tests/framework/resources/SkinSettings.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -384,8 +385,11 @@ TEST(LanguageTokens, EachTokenExpandsOnceAndUnknownOrMalformedOnesStay)
     EXPECT_EQ(nullptr, ViewHost::LanguageString(13));
 }
 
+// The skin location is process-wide: each of these puts it back through a scope, also when
+// an assertion fails.
 TEST(SkinSettings, TheFolderEndsInASeparator)
 {
+    RenderTest::SkinSettingsScope restore;
     struct Case {
         const wchar_t* given;
         const wchar_t* stored;
@@ -404,6 +408,7 @@ TEST(SkinSettings, TheFolderEndsInASeparator)
 
 TEST(SkinSettings, AnArchiveInMemoryIsOpenedWithTheSettingsAsTheyStartOut)
 {
+    RenderTest::SkinSettingsScope restore;
     // The skin inside the executable reaches the framework only this way; with the archive
     // not kept open every start would fail to find its layout.
     EXPECT_TRUE(ViewHost::IsSkinZipCached());
@@ -434,6 +439,7 @@ TEST(SkinSettings, AnArchiveInMemoryIsOpenedWithTheSettingsAsTheyStartOut)
 
 TEST(SkinSettings, AnArchiveFileIsKeptOpenWhenCached)
 {
+    RenderTest::SkinSettingsScope restore;
     const std::string path = RenderTest::TestSkinArchivePath();
     const size_t slash = path.find_last_of("/\\");
     ViewHost::SetSkinFolder(RenderTest::Widen(path.substr(0, slash + 1)).c_str());
@@ -442,8 +448,6 @@ TEST(SkinSettings, AnArchiveFileIsKeptOpenWhenCached)
     ViewHost::SetSkinZip(RenderTest::Widen(path.substr(slash + 1)).c_str(), false);
     EXPECT_EQ(nullptr, ViewHost::SkinZipHandle());
     EXPECT_FALSE(ViewHost::IsSkinZipCached());
-    ViewHost::SetSkinZip(L"", true);
-    ViewHost::SetSkinFolder(L"");
 }
 
 } // namespace

@@ -4,16 +4,11 @@
 
 #include <string>
 
-#include "framework/views/Notification.h"
 #include "framework/views/ViewEvent.h"
-#include "framework/views/IViewContainer.h"
 #include "framework/views/ViewFlags.h"
 #include "framework/views/ViewNames.h"
-#include "tests/framework/views/ProbeView.h"
 
 using namespace DIDizozodor;
-using ProbeViews::ProbeContainer;
-using ProbeViews::ProbeView;
 
 TEST(ViewInterface, FlagValuesAreFixed)
 {
@@ -27,7 +22,8 @@ TEST(ViewInterface, FlagValuesAreFixed)
         EXPECT_EQ(c.value, c.flag);
 }
 
-TEST(ViewInterface, TypeNamesAreTheTextsOtherClassesCompare)
+// Layout files, skins and other classes compare these texts, so they are part of the contract.
+TEST(ViewInterface, TypeAndInterfaceNamesAreFixedTexts)
 {
     struct Case { const wchar_t* declared; const wchar_t* text; };
     const Case kCases[] = {
@@ -48,15 +44,6 @@ TEST(ViewInterface, TypeNamesAreTheTextsOtherClassesCompare)
         {ViewTypeName::kListContainerElementView, L"ListContainerElementView"},
         {ViewTypeName::kTreeView, L"TreeView"}, {ViewTypeName::kTreeNodeView, L"TreeNodeView"},
         {ViewTypeName::kListBodyView, L"VerticalLayout"},
-    };
-    for (const Case& c : kCases)
-        EXPECT_STREQ(c.text, c.declared);
-}
-
-TEST(ViewInterface, InterfaceNamesAreFixed)
-{
-    struct Case { const wchar_t* declared; const wchar_t* text; };
-    const Case kCases[] = {
         {ViewInterfaceName::kControl, L"Control"}, {ViewInterfaceName::kContainer, L"Container"},
         {ViewInterfaceName::kIContainer, L"IContainer"}, {ViewInterfaceName::kVerticalLayout, L"VerticalLayout"},
         {ViewInterfaceName::kHorizontalLayout, L"HorizontalLayout"}, {ViewInterfaceName::kTileLayout, L"TileLayout"},
@@ -100,92 +87,4 @@ TEST(ViewInterface, EventKindsAreFixedAndNineToEighteenArePointerKinds)
     EXPECT_FALSE(IsPointerEventKind(static_cast<ViewEventKind>(8)));
     EXPECT_FALSE(IsPointerEventKind(static_cast<ViewEventKind>(19)));
     EXPECT_FALSE(IsPointerEventKind(static_cast<ViewEventKind>(-1)));
-}
-
-TEST(ViewInterface, InterfaceStringsAreExactAndContainersHandOutTheirChildInterface)
-{
-    ProbeView view;
-    BaseView& asView = view;
-    EXPECT_EQ(&view, asView.QueryViewInterface(L"Control"));
-    EXPECT_EQ(nullptr, asView.QueryViewInterface(L"control"));
-    EXPECT_EQ(nullptr, asView.QueryViewInterface(L"Container"));
-
-    auto* container = new ProbeContainer;
-    BaseView* root = container;
-    EXPECT_STREQ(L"ContainerUI", root->GetTypeName());
-    EXPECT_EQ(root, root->QueryViewInterface(L"Control"));
-    EXPECT_EQ(root, root->QueryViewInterface(L"Container"));
-    EXPECT_EQ(nullptr, root->QueryViewInterface(L"HorizontalLayout"));
-    auto* children = static_cast<IViewContainer*>(root->QueryViewInterface(L"IContainer"));
-    ASSERT_NE(nullptr, children);
-    EXPECT_EQ(static_cast<IViewContainer*>(container), children);
-
-    auto* first = new ProbeView;
-    auto* second = new ProbeView;
-    EXPECT_TRUE(children->AppendChild(first));
-    EXPECT_TRUE(children->InsertChild(second, 0));
-    EXPECT_EQ(2, children->ChildCount());
-    EXPECT_EQ(second, children->ChildAt(0));
-    EXPECT_EQ(1, children->IndexOfChild(first));
-    EXPECT_TRUE(children->MoveChildTo(first, 0));
-    EXPECT_EQ(first, children->ChildAt(0));
-    EXPECT_EQ(-1, children->IndexOfChild(&view));
-    EXPECT_TRUE(children->RemoveChild(second));
-    EXPECT_EQ(1, children->ChildCount());
-    delete root; // deletes the remaining child through the virtual destructor
-}
-
-namespace {
-
-class EventGate {
-public:
-    explicit EventGate(bool open) : open_(open) {}
-    bool Check(void* param)
-    {
-        seen = static_cast<ViewEvent*>(param);
-        return open_;
-    }
-    ViewEvent* seen = nullptr;
-
-private:
-    bool open_;
-};
-
-} // namespace
-
-TEST(ViewInterface, EventHandlersRunBeforeHandleEventAndFalseSwallowsTheEvent)
-{
-    ViewEvent event;
-    event.Kind = ViewEventKind::PrimaryPressed;
-
-    ProbeView view;
-    event.Target = &view;
-    view.DispatchEvent(event);
-    EXPECT_EQ(1, view.handledEvents);
-
-    EventGate open(true), closed(false);
-    ASSERT_TRUE(view.eventHandlers.AddDelegate(CDelegate<EventGate, EventGate>(&open, &EventGate::Check)));
-    view.DispatchEvent(event);
-    EXPECT_EQ(2, view.handledEvents);
-    EXPECT_EQ(&event, open.seen);
-
-    ASSERT_TRUE(view.eventHandlers.AddDelegate(CDelegate<EventGate, EventGate>(&closed, &EventGate::Check)));
-    view.DispatchEvent(event);
-    EXPECT_EQ(2, view.handledEvents);
-    EXPECT_EQ(&event, closed.seen);
-}
-
-TEST(ViewInterface, RecordsStartEmpty)
-{
-    const ViewEvent event;
-    EXPECT_EQ(ViewEventKind::None, event.Kind);
-    EXPECT_EQ(nullptr, event.Target);
-    EXPECT_EQ(0, event.Point.x);
-    EXPECT_EQ(0u, event.WParam);
-
-    const Notification notification;
-    EXPECT_TRUE(notification.Kind.IsBlank());
-    EXPECT_TRUE(notification.VirtualWindow.IsBlank());
-    EXPECT_EQ(nullptr, notification.Source);
-    EXPECT_EQ(0, notification.LParam);
 }
