@@ -136,8 +136,13 @@ int main()
 
             record.eqGains[round % kEqBandCount] = round % 13 - 6;
             start = Now();
-            store.SaveSettings(record);
+            const bool saved = store.SaveSettings(record);
             saves.push_back(Microseconds(Now() - start));
+            if (!saved) {
+                std::printf("SaveSettings failed in round %d\n", round);
+                ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, kBenchKey);
+                return 1;
+            }
         }
         PrintFigures("LoadSettings (16 values, Wine registry)", loads);
         PrintFigures("SaveSettings (16 values, Wine registry)", saves);

@@ -1,9 +1,7 @@
 #include "app/audio/AudioProcessSetting.h"
 
 AudioProcessSetting::AudioProcessSetting(const RegistryLocation& where, DWORD pollInterval)
-    : subKey_(where.subKey),
-      where_{where.root, subKey_.c_str()},
-      watcher_(where_, *this, &recordLock_, pollInterval)
+    : where_(where), watcher_(where, *this, &recordLock_, pollInterval)
 {
 }
 
@@ -37,7 +35,7 @@ bool AudioProcessSetting::SaveSettings(const AudioProcessSettingRecord& record)
 {
     std::lock_guard<std::mutex> guard(recordLock_);
     record_ = record;
-    return WriteSettingsRecord(where_, record);
+    return WriteSettingsRecord(where_.get(), record);
 }
 
 AudioProcessSettingRecord AudioProcessSetting::record() const
@@ -49,7 +47,7 @@ AudioProcessSettingRecord AudioProcessSetting::record() const
 bool AudioProcessSetting::ReadIntoRecord()
 {
     AudioProcessSettingRecord fresh = record_;
-    ReadSettingsRecord(where_, fresh);
+    ReadSettingsRecord(where_.get(), fresh);
     const bool changed = fresh != record_;
     record_ = fresh;
     return changed;

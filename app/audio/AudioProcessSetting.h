@@ -5,7 +5,6 @@
 // reported. The listener is called on the watcher thread and should only post a message.
 
 #include <mutex>
-#include <string>
 
 #include "app/audio/AudioProcessSettingRecord.h"
 #include "app/audio/AudioSettingsRegistry.h"
@@ -40,7 +39,7 @@ public:
     // Makes `record` the store's record and writes it to the key, which is never created here.
     // The change comes back through the watcher. Answers whether all sixteen values were
     // written.
-    bool SaveSettings(const AudioProcessSettingRecord& record);
+    [[nodiscard]] bool SaveSettings(const AudioProcessSettingRecord& record);
 
     // A complete copy of the last record read or saved: never half of a save or of a read.
     AudioProcessSettingRecord record() const;
@@ -51,8 +50,7 @@ private:
     // Reads into a copy and publishes it whole; the caller holds recordLock_.
     bool ReadIntoRecord();
 
-    std::wstring subKey_;
-    RegistryLocation where_;
+    OwnedRegistryLocation where_;
     // Held across every save and every read, so neither sees half of the other.
     mutable std::mutex recordLock_;
     AudioProcessSettingRecord record_;

@@ -17,6 +17,21 @@ int32_t StoredValue(int index, int32_t field)
     return field;
 }
 
+// The one write loop: the fields of `record` that `wanted(index)` picks, in registry order.
+// Goes on past a failed write so that one bad value does not keep the others from the key.
+template <typename Wanted>
+bool WriteValues(const CRegistryHelper& key, const AudioProcessSettingRecord& record, Wanted wanted)
+{
+    bool allWritten = true;
+    for (int index = 0; index < kSettingFieldCount; ++index) {
+        if (!wanted(index))
+            continue;
+        if (!key.WriteDword(kValueNames[index], StoredValue(index, SettingField(record, index))))
+            allWritten = false;
+    }
+    return allWritten;
+}
+
 } // namespace
 
 RegistryLocation EngineSettingsLocation()
@@ -47,12 +62,7 @@ void ReadSettingValues(const CRegistryHelper& key, AudioProcessSettingRecord& re
 
 bool WriteSettingValues(const CRegistryHelper& key, const AudioProcessSettingRecord& record)
 {
-    bool allWritten = true;
-    for (int index = 0; index < kSettingFieldCount; ++index) {
-        if (!key.WriteDword(kValueNames[index], StoredValue(index, SettingField(record, index))))
-            allWritten = false;
-    }
-    return allWritten;
+    return WriteValues(key, record, [](int) { return true; });
 }
 
 bool ReadSettingsRecord(const RegistryLocation& where, AudioProcessSettingRecord& record)
@@ -77,14 +87,8 @@ bool SeedMissingSettingValues(const RegistryLocation& where)
     CRegistryHelper key;
     if (!key.Create(where, KEY_READ | KEY_WRITE))
         return false;
-    const AudioProcessSettingRecord start = StartSettingsRecord();
-    bool allWritten = true;
-    for (int index = 0; index < kSettingFieldCount; ++index) {
+    return WriteValues(key, StartSettingsRecord(), [&](int index) {
         int32_t stored = 0;
-        if (key.ReadDword(kValueNames[index], stored))
-            continue;
-        if (!key.WriteDword(kValueNames[index], SettingField(start, index)))
-            allWritten = false;
-    }
-    return allWritten;
+        return !key.ReadDword(kValueNames[index], stored);
+    });
 }

@@ -17,13 +17,13 @@ const wchar_t* SettingValueName(int index);
 // missing number reads as 0. A value that is not a 4-byte REG_DWORD counts as missing.
 void ReadSettingValues(const CRegistryHelper& key, AudioProcessSettingRecord& record);
 // Writes the sixteen values in order, switches as 0/1. Answers whether every write succeeded.
-bool WriteSettingValues(const CRegistryHelper& key, const AudioProcessSettingRecord& record);
+[[nodiscard]] bool WriteSettingValues(const CRegistryHelper& key, const AudioProcessSettingRecord& record);
 
 // One-shot helpers for callers without a store. Both answer false when the key cannot be opened
 // (reading leaves `record` untouched then); neither creates the key.
 bool ReadSettingsRecord(const RegistryLocation& where, AudioProcessSettingRecord& record);
-bool WriteSettingsRecord(const RegistryLocation& where, const AudioProcessSettingRecord& record);
+[[nodiscard]] bool WriteSettingsRecord(const RegistryLocation& where, const AudioProcessSettingRecord& record);
 
 // For an engine being installed: creates the key if needed and writes the start value of every
 // value that is missing or not a 4-byte REG_DWORD, leaving good values alone.
-bool SeedMissingSettingValues(const RegistryLocation& where = EngineSettingsLocation());
+[[nodiscard]] bool SeedMissingSettingValues(const RegistryLocation& where = EngineSettingsLocation());

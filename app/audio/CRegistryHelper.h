@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "framework/core/OwnedHandle.h"
 
@@ -13,6 +14,21 @@
 struct RegistryLocation {
     HKEY root;
     const wchar_t* subKey;
+};
+
+// A location with its own copy of the path, for an object that outlives the caller's string.
+class OwnedRegistryLocation {
+public:
+    explicit OwnedRegistryLocation(const RegistryLocation& where)
+        : root_(where.root), subKey_(where.subKey)
+    {
+    }
+
+    RegistryLocation get() const { return {root_, subKey_.c_str()}; }
+
+private:
+    HKEY root_;
+    std::wstring subKey_;
 };
 
 class CRegistryHelper {

@@ -17,9 +17,7 @@ RegistryLocation PostureLocation()
 }
 
 CustomSetting::CustomSetting(const RegistryLocation& where, DWORD pollInterval)
-    : subKey_(where.subKey),
-      where_{where.root, subKey_.c_str()},
-      watcher_(where_, *this, nullptr, pollInterval)
+    : where_(where), watcher_(where, *this, nullptr, pollInterval)
 {
 }
 
@@ -46,7 +44,7 @@ int CustomSetting::ReadMode() const
 {
     CRegistryHelper key;
     int32_t mode = 0;
-    if (!key.Open(where_, KEY_READ) || !key.ReadDword(L"Mode", mode))
+    if (!key.Open(where_.get(), KEY_READ) || !key.ReadDword(L"Mode", mode))
         return 0;
     return mode;
 }

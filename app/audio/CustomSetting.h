@@ -4,7 +4,6 @@
 // registry, and reports every reading. Only reads: the key is never created or written.
 
 #include <atomic>
-#include <string>
 
 #include "app/audio/CRegistryHelper.h"
 #include "app/audio/ListenerSlot.h"
@@ -56,8 +55,7 @@ private:
     bool ReadWatchedKey(WatchPass pass) override;
     void ReportWatchedKey() override;
 
-    std::wstring subKey_;
-    RegistryLocation where_;
+    OwnedRegistryLocation where_;
     std::atomic<int> postureId_{0};
     ListenerSlot<ICustomSettingChangedListener> listener_;
     RegistryKeyWatcher watcher_;

@@ -26,7 +26,7 @@ public:
 
     // Creates the key if needed and writes the start value of each value that is missing;
     // values that exist are left as they are. Answers false if the key cannot be written.
-    bool SeedStartValues();
+    [[nodiscard]] bool SeedStartValues();
     // Reads the key once and starts watching it.
     void Start();
     // Answers true, with the current settings, once after each change (and after Start).

@@ -8,6 +8,7 @@
 
 #include "ReportLog.h"
 #include "TestRegistryKey.h"
+#include "tests/app/support/ChildProcess.h"
 
 namespace {
 
@@ -47,44 +48,62 @@ AudioProcessSettingRecord ReadBack(const TestRegistryKey& key, AudioProcessSetti
     return record;
 }
 
-} // namespace
-
-TEST(AudioProcessSetting, MissingKeyShowsStartValuesAndIsNeverCreated)
-{
-    TestRegistryKey key(L"StoreMissingKey");
-    RecordingListener listener;
+// A key of the test's own and a store on it whose reports are logged. The store goes first, so
+// its watcher is joined before the listener or the key is.
+class AudioProcessSettingTest : public ::testing::Test {
+protected:
+    AudioProcessSetting& MakeStore(DWORD pollInterval = RegistryKeyWatcher::kDefaultPollInterval)
     {
-        AudioProcessSetting store(key.Location(), 50);
-        EXPECT_EQ(AudioProcessSettingRecord(), store.record());
+        store_ = std::make_unique<AudioProcessSetting>(key.Location(), pollInterval);
+        return *store_;
+    }
+    // A store already started and reporting to `listener`.
+    AudioProcessSetting& StartStore(DWORD pollInterval = RegistryKeyWatcher::kDefaultPollInterval)
+    {
+        AudioProcessSetting& store = MakeStore(pollInterval);
         store.SetListener(&listener);
         store.Start();
-        ASSERT_GE(listener.log.Count(), 1u);
-        EXPECT_EQ(StartSettingsRecord(), listener.log.Reports()[0]);
-        EXPECT_EQ(StartSettingsRecord(), store.record());
-
-        // Without the key the watcher polls, and reports every time.
-        EXPECT_TRUE(listener.log.WaitForCount(3));
-
-        AudioProcessSettingRecord changed = StartSettingsRecord();
-        changed.mode = 2;
-        EXPECT_FALSE(store.SaveSettings(changed));
-        EXPECT_EQ(changed, store.record());
-        store.SetListener(nullptr);
+        return store;
     }
+    void DestroyStore() { store_.reset(); }
+
+    TestRegistryKey key;
+    RecordingListener listener;
+
+private:
+    std::unique_ptr<AudioProcessSetting> store_;
+};
+
+} // namespace
+
+TEST_F(AudioProcessSettingTest, MissingKeyShowsStartValuesAndIsNeverCreated)
+{
+    AudioProcessSetting& store = MakeStore(50);
+    EXPECT_EQ(AudioProcessSettingRecord(), store.record());
+    store.SetListener(&listener);
+    store.Start();
+    ASSERT_GE(listener.log.Count(), 1u);
+    EXPECT_EQ(StartSettingsRecord(), listener.log.Reports()[0]);
+    EXPECT_EQ(StartSettingsRecord(), store.record());
+
+    // Without the key the watcher polls, and reports every time.
+    EXPECT_TRUE(listener.log.WaitForCount(3));
+
+    AudioProcessSettingRecord changed = StartSettingsRecord();
+    changed.mode = 2;
+    EXPECT_FALSE(store.SaveSettings(changed));
+    EXPECT_EQ(changed, store.record());
+    DestroyStore();
     EXPECT_FALSE(key.Exists());
 }
 
-TEST(AudioProcessSetting, StartReadsTheKeyAndSaveIsReportedOnce)
+TEST_F(AudioProcessSettingTest, StartReadsTheKeyAndSaveIsReportedOnce)
 {
-    TestRegistryKey key(L"StoreSave");
     ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
     key.SetDword(L"Mode", 9);
     key.SetDword(L"Switch_Volume", 0);
 
-    RecordingListener listener;
-    AudioProcessSetting store(key.Location());
-    store.SetListener(&listener);
-    store.Start();
+    AudioProcessSetting& store = StartStore();
     AudioProcessSettingRecord expected = StartSettingsRecord();
     expected.mode = 9;
     expected.volumeOn = 0;
@@ -106,20 +125,15 @@ TEST(AudioProcessSetting, StartReadsTheKeyAndSaveIsReportedOnce)
         EXPECT_EQ(stored, listener.log.Reports().back());
         EXPECT_EQ(stored, store.record());
     }
-    store.SetListener(nullptr);
 }
 
-TEST(AudioProcessSetting, ChangesFromAnotherProcessAreReported)
+TEST_F(AudioProcessSettingTest, ChangesFromAnotherProcessAreReported)
 {
-    TestRegistryKey key(L"StoreOtherProcess");
     ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
     key.SetDword(L"KVS_VALUE", 40);
     key.SetDword(L"Switch_EQ", 1);
 
-    RecordingListener listener;
-    AudioProcessSetting store(key.Location());
-    store.SetListener(&listener);
-    store.Start();
+    AudioProcessSetting& store = StartStore();
     ASSERT_EQ(40, store.record().surroundAmount);
     ASSERT_EQ(1, store.record().eqOn);
 
@@ -147,14 +161,10 @@ TEST(AudioProcessSetting, ChangesFromAnotherProcessAreReported)
     EXPECT_EQ(before, listener.log.CountAfterQuietPeriod());
 }
 
-TEST(AudioProcessSetting, KeyDeletedAndCreatedAgainIsWatchedAgain)
+TEST_F(AudioProcessSettingTest, KeyDeletedAndCreatedAgainIsWatchedAgain)
 {
-    TestRegistryKey key(L"StoreRecreated");
     ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
-    RecordingListener listener;
-    AudioProcessSetting store(key.Location(), 50);
-    store.SetListener(&listener);
-    store.Start();
+    StartStore(50);
 
     // Values first, so that the watcher is armed again on the emptied key when the key itself
     // goes: a deletion Wine does not signal.
@@ -173,15 +183,13 @@ TEST(AudioProcessSetting, KeyDeletedAndCreatedAgainIsWatchedAgain)
     ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 3));
     ASSERT_TRUE(listener.log.WaitForMatch(
         settled, [](const AudioProcessSettingRecord& r) { return r.mode == 3; }));
-    store.SetListener(nullptr);
 }
 
 // A write that lands after the watcher read the key but before it waits again must still be
 // reported. The listener itself has another process write while the watcher is between the two,
 // which is the exact window a read-then-re-arm loop loses.
-TEST(AudioProcessSetting, AWriteDuringAReportIsNotLost)
+TEST_F(AudioProcessSettingTest, AWriteDuringAReportIsNotLost)
 {
-    TestRegistryKey key(L"StoreLostUpdate");
     ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
 
     class WritingListener : public RecordingListener {
@@ -198,53 +206,50 @@ TEST(AudioProcessSetting, AWriteDuringAReportIsNotLost)
         std::wstring path_;
         std::atomic<bool> wrote_{false};
     };
-    WritingListener listener(key.Path());
+    WritingListener writing(key.Path());
+    // A store of this test's own, declared after its listener so that it goes first.
     AudioProcessSetting store(key.Location());
-    store.SetListener(&listener);
+    store.SetListener(&writing);
     store.Start();
 
     ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 1));
-    EXPECT_TRUE(listener.log.WaitForMatch(
+    EXPECT_TRUE(writing.log.WaitForMatch(
         0, [](const AudioProcessSettingRecord& r) { return r.mode == 5; }, 5000));
     EXPECT_EQ(5, store.record().mode);
-    store.SetListener(nullptr);
 }
 
 // Stopping must not wait out the watcher's wait or its polling pause: with a minute-long pause
 // a stop that slept would take a minute.
-TEST(AudioProcessSetting, DestroyingEndsTheWatcherAtOnce)
+TEST_F(AudioProcessSettingTest, DestroyingEndsTheWatcherAtOnce)
 {
-    TestRegistryKey key(L"StoreStop");
     for (bool keyPresent : {true, false}) {
         SCOPED_TRACE(keyPresent);
         if (keyPresent)
             ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
         else
             key.Delete();
-        auto store = std::make_unique<AudioProcessSetting>(key.Location(), 60000);
-        store->Start();
+        MakeStore(60000).Start();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const ULONGLONG before = ::GetTickCount64();
-        store.reset();
+        DestroyStore();
         EXPECT_LT(::GetTickCount64() - before, 30000u);
     }
 }
 
 // The window reads the record while saves go on: it must never see half of one.
-TEST(AudioProcessSetting, SavesAreNeverSeenHalfDone)
+TEST_F(AudioProcessSettingTest, SavesAreNeverSeenHalfDone)
 {
-    TestRegistryKey key(L"StoreTorn");
     ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
     ASSERT_TRUE(WriteSettingsRecord(key.Location(), UniformRecord(0)));
-    RecordingListener listener;
-    AudioProcessSetting store(key.Location());
-    store.SetListener(&listener);
-    store.Start();
+    AudioProcessSetting& store = StartStore();
 
     std::atomic<bool> saving{true};
+    std::atomic<int> failedSaves{0};
     std::thread saver([&] {
-        for (int32_t step = 1; step <= 300; ++step)
-            store.SaveSettings(UniformRecord(step));
+        for (int32_t step = 1; step <= 300; ++step) {
+            if (!store.SaveSettings(UniformRecord(step)))
+                ++failedSaves;
+        }
         saving = false;
     });
     int torn = 0;
@@ -254,35 +259,38 @@ TEST(AudioProcessSetting, SavesAreNeverSeenHalfDone)
     }
     saver.join();
     EXPECT_EQ(0, torn);
+    EXPECT_EQ(0, failedSaves.load());
     ASSERT_TRUE(listener.log.WaitForMatch(
         0, [](const AudioProcessSettingRecord& r) { return r.mode == 300; }));
     for (const AudioProcessSettingRecord& report : listener.log.Reports())
         EXPECT_TRUE(IsUniform(report)) << report.mode;
-    store.SetListener(nullptr);
 }
 
 // Saves from this process and writes from another, interleaved: once both stop, the store must
 // hold exactly what the key holds. A watcher that read before re-arming would miss the writes
 // that land in between and keep a stale record for good.
-TEST(AudioProcessSetting, StoreAgreesWithTheKeyAfterConcurrentWriters)
+TEST_F(AudioProcessSettingTest, StoreAgreesWithTheKeyAfterConcurrentWriters)
 {
-    TestRegistryKey key(L"StoreStress");
     ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
-    AudioProcessSetting store(key.Location());
+    AudioProcessSetting& store = MakeStore();
     store.Start();
 
     DIDizozodor::KernelHandle writer = StartProcess(
         SiblingProgram(L"audio_registry_writer.exe") + L" \"" + key.Path() + L"\" burst 20000");
     ASSERT_TRUE(writer);
     std::atomic<bool> writing{true};
+    std::atomic<int> failedSaves{0};
     std::thread saver([&] {
-        for (int32_t step = 1; writing || step <= 100; ++step)
-            store.SaveSettings(UniformRecord(-step));
+        for (int32_t step = 1; writing || step <= 100; ++step) {
+            if (!store.SaveSettings(UniformRecord(-step)))
+                ++failedSaves;
+        }
     });
     const int exitCode = WaitForExit(writer);
     writing = false;
     saver.join();
     ASSERT_EQ(0, exitCode);
+    EXPECT_EQ(0, failedSaves.load());
 
     const AudioProcessSettingRecord inKey = ReadBack(key, StartSettingsRecord());
     const ULONGLONG deadline = ::GetTickCount64() + 10000;

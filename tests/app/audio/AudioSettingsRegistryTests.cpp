@@ -18,35 +18,33 @@ AudioProcessSettingRecord RecordCounting(int first)
 
 } // namespace
 
-TEST(AudioSettingsRegistry, KeyAndValueNamesAreTheEngines)
+// The contract with the engine: where the key is, the name of each field in registry order,
+// and what a fresh install starts with (the volume section on, so the slider works at once).
+TEST(AudioSettingsRegistry, KeyValueNamesAndStartValuesAreTheEngines)
 {
     const RegistryLocation where = EngineSettingsLocation();
     EXPECT_EQ(HKEY_LOCAL_MACHINE, where.root);
     EXPECT_STREQ(L"SOFTWARE\\Korvel\\Audio By Korvel", where.subKey);
 
-    const wchar_t* const kNames[kSettingFieldCount] = {
-        L"Switch", L"Mode", L"Switch_EQ", L"Switch_KVS",
-        L"EQ_VALUE_0", L"EQ_VALUE_1", L"EQ_VALUE_2", L"EQ_VALUE_3", L"EQ_VALUE_4",
-        L"EQ_VALUE_5", L"EQ_VALUE_6", L"EQ_VALUE_7", L"EQ_VALUE_8", L"EQ_VALUE_9",
-        L"KVS_VALUE", L"Switch_Volume",
+    struct Value { const wchar_t* name; int32_t start; };
+    const Value kValues[kSettingFieldCount] = {
+        {L"Switch", 1}, {L"Mode", 0}, {L"Switch_EQ", 0}, {L"Switch_KVS", 0},
+        {L"EQ_VALUE_0", 0}, {L"EQ_VALUE_1", 0}, {L"EQ_VALUE_2", 0}, {L"EQ_VALUE_3", 0},
+        {L"EQ_VALUE_4", 0}, {L"EQ_VALUE_5", 0}, {L"EQ_VALUE_6", 0}, {L"EQ_VALUE_7", 0},
+        {L"EQ_VALUE_8", 0}, {L"EQ_VALUE_9", 0}, {L"KVS_VALUE", 80}, {L"Switch_Volume", 1},
     };
-    for (int index = 0; index < kSettingFieldCount; ++index)
-        EXPECT_STREQ(kNames[index], SettingValueName(index)) << index;
+    const AudioProcessSettingRecord start = StartSettingsRecord();
+    for (int index = 0; index < kSettingFieldCount; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_STREQ(kValues[index].name, SettingValueName(index));
+        EXPECT_EQ(kValues[index].start, SettingField(start, index));
+    }
     EXPECT_EQ(nullptr, SettingValueName(16));
-}
-
-TEST(AudioSettingsRegistry, StartRecordHasTheVolumeSectionOn)
-{
-    AudioProcessSettingRecord expected;
-    expected.switchOn = 1;
-    expected.surroundAmount = 80;
-    expected.volumeOn = 1;
-    EXPECT_EQ(expected, StartSettingsRecord());
 }
 
 TEST(AudioSettingsRegistry, SwitchesReadOnOnlyWhenPositive)
 {
-    TestRegistryKey key(L"SwitchesRead");
+    TestRegistryKey key;
     struct Case { int32_t stored; int32_t shown; };
     const Case kCases[] = {{-1, 0}, {0, 0}, {1, 1}, {7, 1}, {INT32_MIN, 0}, {INT32_MAX, 1}};
     for (const Case& c : kCases) {
@@ -64,7 +62,7 @@ TEST(AudioSettingsRegistry, SwitchesReadOnOnlyWhenPositive)
 
 TEST(AudioSettingsRegistry, NumbersReadAsStoredWithoutRangeCheck)
 {
-    TestRegistryKey key(L"NumbersRead");
+    TestRegistryKey key;
     key.SetDword(L"Mode", 9);
     key.SetDword(L"EQ_VALUE_0", -6);
     key.SetDword(L"EQ_VALUE_9", 1000);
@@ -81,7 +79,7 @@ TEST(AudioSettingsRegistry, NumbersReadAsStoredWithoutRangeCheck)
 // type or size count as missing in the same way and are never read as garbage.
 TEST(AudioSettingsRegistry, MissingOrMistypedValuesFollowTheFieldRules)
 {
-    TestRegistryKey key(L"MissingValues");
+    TestRegistryKey key;
     struct Case { const char* what; void (*store)(const TestRegistryKey&, const wchar_t*); };
     const Case kCases[] = {
         {"missing", [](const TestRegistryKey& k, const wchar_t* name) { k.DeleteValue(name); }},
@@ -112,7 +110,7 @@ TEST(AudioSettingsRegistry, MissingOrMistypedValuesFollowTheFieldRules)
 
 TEST(AudioSettingsRegistry, WritingNormalisesSwitchesAndKeepsNumbers)
 {
-    TestRegistryKey key(L"Writing");
+    TestRegistryKey key;
     key.Create();
     AudioProcessSettingRecord record = RecordCounting(-3);
     record.switchOn = 7;
@@ -132,7 +130,7 @@ TEST(AudioSettingsRegistry, WritingNormalisesSwitchesAndKeepsNumbers)
 
 TEST(AudioSettingsRegistry, NothingCreatesAMissingKeyButSeeding)
 {
-    TestRegistryKey key(L"NoCreate");
+    TestRegistryKey key;
     AudioProcessSettingRecord record = RecordCounting(1);
     EXPECT_FALSE(ReadSettingsRecord(key.Location(), record));
     EXPECT_EQ(RecordCounting(1), record);
@@ -146,7 +144,7 @@ TEST(AudioSettingsRegistry, NothingCreatesAMissingKeyButSeeding)
 
 TEST(AudioSettingsRegistry, SeedingKeepsGoodValuesAndRepairsBadOnes)
 {
-    TestRegistryKey key(L"Seeding");
+    TestRegistryKey key;
     key.SetDword(L"Mode", 2);
     key.SetDword(L"KVS_VALUE", 33);
     key.SetString(L"Switch", L"on");

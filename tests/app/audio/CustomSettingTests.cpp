@@ -16,6 +16,26 @@ public:
     ReportLog<int> log;
 };
 
+// A key of the test's own and a posture watcher on it whose reports are logged; the watcher
+// goes first, before the listener and the key.
+class CustomSettingTest : public ::testing::Test {
+protected:
+    CustomSetting& StartWatching(DWORD pollInterval = RegistryKeyWatcher::kDefaultPollInterval)
+    {
+        posture_ = std::make_unique<CustomSetting>(key.Location(), pollInterval);
+        posture_->SetListener(&listener);
+        posture_->Start();
+        return *posture_;
+    }
+    void StopWatching() { posture_.reset(); }
+
+    TestRegistryKey key;
+    RecordingListener listener;
+
+private:
+    std::unique_ptr<CustomSetting> posture_;
+};
+
 } // namespace
 
 TEST(CustomSetting, PostureIdsAndKey)
@@ -33,9 +53,8 @@ TEST(CustomSetting, PostureIdsAndKey)
     EXPECT_STREQ(L"SOFTWARE\\Quenby\\FoldaMode", PostureLocation().subKey);
 }
 
-TEST(CustomSetting, StartReportsTheStoredPosture)
+TEST_F(CustomSettingTest, StartReportsTheStoredPosture)
 {
-    TestRegistryKey key(L"PostureStart");
     struct Case { const char* what; void (*store)(const TestRegistryKey&); int reported; };
     const Case kCases[] = {
         {"stand", [](const TestRegistryKey& k) { k.SetDword(L"Mode", 3); }, 3},
@@ -47,45 +66,34 @@ TEST(CustomSetting, StartReportsTheStoredPosture)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
+        StopWatching();
         key.Delete();
         c.store(key);
-        RecordingListener listener;
-        CustomSetting posture(key.Location());
-        posture.SetListener(&listener);
-        posture.Start();
-        ASSERT_GE(listener.log.Count(), 1u);
-        EXPECT_EQ(c.reported, listener.log.Reports()[0]);
+        const size_t before = listener.log.Count();
+        CustomSetting& posture = StartWatching();
+        ASSERT_GT(listener.log.Count(), before);
+        EXPECT_EQ(c.reported, listener.log.Reports()[before]);
         EXPECT_EQ(c.reported, posture.postureId());
-        posture.SetListener(nullptr);
     }
 }
 
-TEST(CustomSetting, AChangeWhileWatchedGivesExactlyOneReport)
+TEST_F(CustomSettingTest, AChangeWhileWatchedGivesExactlyOneReport)
 {
-    TestRegistryKey key(L"PostureChange");
     key.SetDword(L"Mode", 1);
-    RecordingListener listener;
-    CustomSetting posture(key.Location());
-    posture.SetListener(&listener);
-    posture.Start();
+    StartWatching();
     ASSERT_EQ(1u, listener.log.CountAfterQuietPeriod());
 
     ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 4));
     ASSERT_TRUE(listener.log.WaitForCount(2));
     EXPECT_EQ(2u, listener.log.CountAfterQuietPeriod());
     EXPECT_EQ(4, listener.log.Reports().back());
-    posture.SetListener(nullptr);
 }
 
 // On a PC without the key the watcher polls and reports each time; once the maker's software
 // creates the key it is watched like any other.
-TEST(CustomSetting, PollsWhileTheKeyIsAbsent)
+TEST_F(CustomSettingTest, PollsWhileTheKeyIsAbsent)
 {
-    TestRegistryKey key(L"PostureAbsent");
-    RecordingListener listener;
-    CustomSetting posture(key.Location(), 50);
-    posture.SetListener(&listener);
-    posture.Start();
+    StartWatching(50);
     ASSERT_TRUE(listener.log.WaitForCount(4));
     for (int reported : listener.log.Reports())
         EXPECT_EQ(0, reported);
@@ -96,16 +104,13 @@ TEST(CustomSetting, PollsWhileTheKeyIsAbsent)
     ASSERT_TRUE(listener.log.WaitForMatch(before, [](int id) { return id == 2; }));
     const size_t settled = listener.log.CountAfterQuietPeriod();
     EXPECT_EQ(settled, listener.log.CountAfterQuietPeriod());
-    posture.SetListener(nullptr);
 }
 
-TEST(CustomSetting, DestroyingDuringAPollingPauseEndsAtOnce)
+TEST_F(CustomSettingTest, DestroyingDuringAPollingPauseEndsAtOnce)
 {
-    TestRegistryKey key(L"PostureStop");
-    auto posture = std::make_unique<CustomSetting>(key.Location(), 60000);
-    posture->Start();
+    StartWatching(60000);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const ULONGLONG before = ::GetTickCount64();
-    posture.reset();
+    StopWatching();
     EXPECT_LT(::GetTickCount64() - before, 30000u);
 }

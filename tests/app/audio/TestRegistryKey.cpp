@@ -2,15 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "framework/core/OwnedHandle.h"
+#include "tests/app/support/ChildProcess.h"
 
 namespace {
 
 const wchar_t kTestRoot[] = L"SOFTWARE\\Korvel\\Tests\\";
 
+std::wstring CurrentTestName()
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (test == nullptr)
+        return L"NoTest";
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    // Test names are plain ASCII identifiers.
+    return std::wstring(name.begin(), name.end());
+}
+
 } // namespace
+
+TestRegistryKey::TestRegistryKey() : TestRegistryKey(CurrentTestName().c_str())
+{
+}
 
 TestRegistryKey::TestRegistryKey(const wchar_t* name) : path_(std::wstring(kTestRoot) + name)
 {
@@ -79,43 +91,6 @@ bool TestRegistryKey::ReadDword(const wchar_t* name, int32_t& value) const
 {
     CRegistryHelper key;
     return key.Open(Location(), KEY_READ) && key.ReadDword(name, value);
-}
-
-DIDizozodor::KernelHandle StartProcess(const std::wstring& commandLine)
-{
-    std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
-    line.push_back(L'\0');
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION info = {};
-    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                          nullptr, &startup, &info))
-        return DIDizozodor::KernelHandle();
-    DIDizozodor::KernelHandle thread(info.hThread);
-    return DIDizozodor::KernelHandle(info.hProcess);
-}
-
-int WaitForExit(const DIDizozodor::KernelHandle& process)
-{
-    if (!process || ::WaitForSingleObject(process.get(), 60000) != WAIT_OBJECT_0)
-        return -1;
-    DWORD code = 0;
-    ::GetExitCodeProcess(process.get(), &code);
-    return static_cast<int>(code);
-}
-
-int RunProcess(const std::wstring& commandLine)
-{
-    return WaitForExit(StartProcess(commandLine));
-}
-
-std::wstring SiblingProgram(const wchar_t* fileName)
-{
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path, length);
-    folder.erase(folder.find_last_of(L"\\/") + 1);
-    return L"\"" + folder + fileName + L"\"";
 }
 
 bool AddDwordFromOtherProcess(const std::wstring& keyPath, const wchar_t* name, int32_t value)

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "app/audio/CRegistryHelper.h"
-#include "framework/core/OwnedHandle.h"
 
 class TestRegistryKey {
 public:
+    // Named after the running test ("Suite.Test"); any leftover from an earlier run is removed.
+    TestRegistryKey();
     // `name` becomes the last part of the path; any leftover from an earlier run is removed.
     explicit TestRegistryKey(const wchar_t* name);
     ~TestRegistryKey();
@@ -38,16 +39,6 @@ private:
 
     std::wstring path_;
 };
-
-// Starts a program without waiting; answers its process handle, none on failure.
-DIDizozodor::KernelHandle StartProcess(const std::wstring& commandLine);
-// Waits for a started program and answers its exit code (or -1).
-int WaitForExit(const DIDizozodor::KernelHandle& process);
-// Runs a program to its end with the given command line and answers its exit code (or -1).
-int RunProcess(const std::wstring& commandLine);
-
-// Quoted full path of a program built beside the running test.
-std::wstring SiblingProgram(const wchar_t* fileName);
 
 // `reg add` of a REG_DWORD in another process.
 bool AddDwordFromOtherProcess(const std::wstring& keyPath, const wchar_t* name, int32_t value);
