@@ -10,8 +10,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,7 +35,6 @@ class BaseView;
 class IMessageFilterUI;
 class INotifyUI;
 class ZipArchive;
-struct ImageEntry;
 struct Notification;
 struct ViewEvent;
 
@@ -54,7 +51,7 @@ public:
     ViewHost();
     ViewHost(const ViewHost&) = delete;
     ViewHost& operator=(const ViewHost&) = delete;
-    // Deletes the tree, the tables and the device contexts; the window itself is not touched.
+    // Deletes the tree and the tables and gives the DC back; the window itself is not touched.
     ~ViewHost();
 
     // Binds the host to its window (again): empties the name map and this host's own tables,
@@ -204,7 +201,6 @@ public:
     bool RemoveWindowFilter(IMessageFilterUI* filter);
     bool AddLoopFilter(IMessageFilterUI* filter);
     bool RemoveLoopFilter(IMessageFilterUI* filter);
-    void SetUseVirtualWindows(bool on) { useVirtualWindows_ = on; }
     bool StartViewTimer(BaseView* view, int id, UINT elapseMs);
     bool StopViewTimer(BaseView* view, int id);
     void DropViewTimers(BaseView* view);
@@ -282,7 +278,6 @@ private:
     bool layoutPending_ = false;
     bool focusPending_ = false;
     bool mouseCaptured_ = false;
-    bool useVirtualWindows_ = false;
     bool asyncPosted_ = false;
     bool sharedMode_ = false;
     std::vector<INotifyUI*> listeners_;

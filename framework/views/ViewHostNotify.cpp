@@ -15,6 +15,15 @@ namespace DIDizozodor {
 namespace {
 
 template <typename T>
+bool AppendIfGiven(std::vector<T*>& list, T* item)
+{
+    if (item == nullptr)
+        return false;
+    list.push_back(item);
+    return true;
+}
+
+template <typename T>
 bool RemoveFirst(std::vector<T*>& list, const T* item)
 {
     const auto it = std::find(list.begin(), list.end(), item);
@@ -98,10 +107,7 @@ void ViewHost::RunAsyncWork()
 
 bool ViewHost::AddListener(INotifyUI* listener)
 {
-    if (listener == nullptr)
-        return false;
-    listeners_.push_back(listener);
-    return true;
+    return AppendIfGiven(listeners_, listener);
 }
 
 bool ViewHost::RemoveListener(INotifyUI* listener)
@@ -111,10 +117,7 @@ bool ViewHost::RemoveListener(INotifyUI* listener)
 
 bool ViewHost::AddWindowFilter(IMessageFilterUI* filter)
 {
-    if (filter == nullptr)
-        return false;
-    windowFilters_.push_back(filter);
-    return true;
+    return AppendIfGiven(windowFilters_, filter);
 }
 
 bool ViewHost::RemoveWindowFilter(IMessageFilterUI* filter)
@@ -124,10 +127,7 @@ bool ViewHost::RemoveWindowFilter(IMessageFilterUI* filter)
 
 bool ViewHost::AddLoopFilter(IMessageFilterUI* filter)
 {
-    if (filter == nullptr)
-        return false;
-    loopFilters_.push_back(filter);
-    return true;
+    return AppendIfGiven(loopFilters_, filter);
 }
 
 bool ViewHost::RemoveLoopFilter(IMessageFilterUI* filter)
