@@ -2,13 +2,11 @@
 
 RegistryKeyWatcher::RegistryKeyWatcher(const RegistryLocation& where, IRegistryKeyReader& reader,
                                        std::mutex* writeLock, DWORD pollInterval)
-    : subKey_(where.subKey),
-      root_(where.root),
+    : where_(where),
       reader_(reader),
       writeLock_(writeLock),
       pollInterval_(pollInterval),
-      changeEvent_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-      stopEvent_(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
+      changeEvent_(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
 {
 }
 
@@ -19,39 +17,24 @@ RegistryKeyWatcher::~RegistryKeyWatcher()
 
 bool RegistryKeyWatcher::Start()
 {
-    if (thread_)
+    if (thread_.IsStarted())
         return true;
-    if (!changeEvent_ || !stopEvent_)
+    if (!changeEvent_)
         return false;
-    stopRequested_ = false;
-    ::ResetEvent(stopEvent_.get());
-    thread_.reset(::CreateThread(nullptr, 0, &RegistryKeyWatcher::ThreadMain, this, 0, nullptr));
-    return static_cast<bool>(thread_);
+    return thread_.Start([this] { Run(); });
 }
 
 void RegistryKeyWatcher::Stop()
 {
-    if (!thread_)
-        return;
-    stopRequested_ = true;
-    ::SetEvent(stopEvent_.get());
-    ::WaitForSingleObject(thread_.get(), INFINITE);
-    thread_.reset();
-}
-
-DWORD WINAPI RegistryKeyWatcher::ThreadMain(void* parameter)
-{
-    if (parameter != nullptr)
-        static_cast<RegistryKeyWatcher*>(parameter)->Run();
-    return 0;
+    thread_.Stop();
 }
 
 void RegistryKeyWatcher::Run()
 {
-    const RegistryLocation where = {root_, subKey_.c_str()};
+    const RegistryLocation where = where_.get();
     CRegistryHelper key;
     WatchPass pass = WatchPass::Armed;
-    while (!stopRequested_) {
+    while (!thread_.StopRequested()) {
         if (!key)
             (void)key.Open(where, KEY_NOTIFY | KEY_QUERY_VALUE);
 
@@ -73,38 +56,40 @@ void RegistryKeyWatcher::Run()
             reader_.ReportWatchedKey();
 
         if (armed) {
-            const DWORD woken = WaitWhileKeyExists(key);
-            if (woken == WAIT_OBJECT_0) {
-                pass = WatchPass::Changed;
-            } else if (woken == WAIT_TIMEOUT) {
+            const Wake woken = WaitWhileKeyExists(key);
+            if (woken == Wake::Stopping)
+                break;
+            if (woken == Wake::KeyDeleted) {
                 key.Close();
                 pass = WatchPass::Armed;
             } else {
-                break;
+                pass = WatchPass::Changed;
             }
         } else {
             // A handle on a key deleted under it can never be armed again: open afresh next time.
             key.Close();
             pass = WatchPass::Armed;
-            // A timed wait on the stop event rather than a sleep, so that stopping never waits
-            // out the pause.
-            if (::WaitForSingleObject(stopEvent_.get(), pollInterval_) != WAIT_TIMEOUT)
+            // A timed wait on the stop rather than a sleep, so that stopping never waits out the
+            // pause.
+            if (thread_.WaitForStop(pollInterval_))
                 break;
         }
     }
 }
 
-DWORD RegistryKeyWatcher::WaitWhileKeyExists(const CRegistryHelper& key) const
+RegistryKeyWatcher::Wake RegistryKeyWatcher::WaitWhileKeyExists(const CRegistryHelper& key) const
 {
-    const HANDLE events[] = {changeEvent_.get(), stopEvent_.get()};
+    const HANDLE events[] = {changeEvent_.get(), thread_.StopEvent()};
     for (;;) {
         const DWORD woken = ::WaitForMultipleObjects(2, events, FALSE, pollInterval_);
+        if (woken == WAIT_OBJECT_0)
+            return Wake::Changed;
         if (woken != WAIT_TIMEOUT)
-            return woken;
+            return Wake::Stopping;
         // Wine does not signal a watch when its key is deleted; without this look the thread
         // would wait on the dead key for good and never see the key created again.
         if (::RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                nullptr, nullptr, nullptr, nullptr, nullptr) == ERROR_KEY_DELETED)
-            return WAIT_TIMEOUT;
+            return Wake::KeyDeleted;
     }
 }

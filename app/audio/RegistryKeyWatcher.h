@@ -8,12 +8,11 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <mutex>
-#include <string>
 
 #include "app/audio/CRegistryHelper.h"
 #include "framework/core/OwnedHandle.h"
+#include "framework/core/StoppableThread.h"
 
 enum class WatchPass {
     Armed,    // the notification was just armed; nothing is known to have changed
@@ -51,23 +50,25 @@ public:
     // Ends the thread, at once whether it waits for a change or pauses between polls, and
     // joins it. The reader is not called after this returns.
     void Stop();
-    bool IsRunning() const { return static_cast<bool>(thread_); }
+    bool IsRunning() const { return thread_.IsStarted(); }
 
 private:
-    static DWORD WINAPI ThreadMain(void* parameter);
-    void Run();
-    // Waits for a change or for the stop event, looking every poll interval whether the key was
-    // deleted under the watch. Answers WAIT_OBJECT_0 on a change, WAIT_TIMEOUT when the key is
-    // gone, anything else when stopping.
-    DWORD WaitWhileKeyExists(const CRegistryHelper& key) const;
+    enum class Wake {
+        Changed,     // the notification fired
+        KeyDeleted,  // the watched key went away without one
+        Stopping,
+    };
 
-    std::wstring subKey_;
-    HKEY root_;
+    void Run();
+    // Waits for a change or for the stop, looking every poll interval whether the key was
+    // deleted under the watch.
+    Wake WaitWhileKeyExists(const CRegistryHelper& key) const;
+
+    OwnedRegistryLocation where_;
     IRegistryKeyReader& reader_;
     std::mutex* writeLock_;
     DWORD pollInterval_;
-    std::atomic<bool> stopRequested_{false};
     DIDizozodor::KernelHandle changeEvent_;
-    DIDizozodor::KernelHandle stopEvent_;
-    DIDizozodor::KernelHandle thread_;
+    // Last, so that the thread is joined before anything it touches goes.
+    DIDizozodor::StoppableThread thread_;
 };

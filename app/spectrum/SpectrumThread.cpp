@@ -7,48 +7,13 @@ SpectrumThread::SpectrumThread(SharedFrameBlock& block, LevelDisplay* display)
 
 SpectrumThread::SpectrumThread(SharedFrameBlock& block, LevelDisplay* display, const wchar_t* blockName,
                                Timing timing)
-    : block_(block), display_(display), blockName_(blockName), timing_(timing),
-      stopEvent_(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
+    : block_(block), display_(display), blockName_(blockName), timing_(timing)
 {
-}
-
-SpectrumThread::~SpectrumThread()
-{
-    Stop();
 }
 
 bool SpectrumThread::Start()
 {
-    if (thread_ || !stopEvent_)
-        return false;
-    thread_.reset(::CreateThread(nullptr, 0, &SpectrumThread::ThreadMain, this, 0, nullptr));
-    return static_cast<bool>(thread_);
-}
-
-void SpectrumThread::RequestStop()
-{
-    stopRequested_.store(1);
-    if (stopEvent_)
-        ::SetEvent(stopEvent_.get());
-}
-
-void SpectrumThread::Stop()
-{
-    RequestStop();
-    if (thread_) {
-        ::WaitForSingleObject(thread_.get(), INFINITE);
-        thread_.reset();
-    }
-}
-
-bool SpectrumThread::IsRunning() const
-{
-    return thread_ && ::WaitForSingleObject(thread_.get(), 0) == WAIT_TIMEOUT;
-}
-
-DWORD WINAPI SpectrumThread::ThreadMain(void* self)
-{
-    return static_cast<SpectrumThread*>(self)->Run();
+    return thread_.Start([this] { Run(); });
 }
 
 bool SpectrumThread::TryAttach()
@@ -57,21 +22,16 @@ bool SpectrumThread::TryAttach()
     return OpenFrameBlock(block_, blockName_);
 }
 
-bool SpectrumThread::PauseOrStop(DWORD ms)
-{
-    // The event makes closing the window immediate instead of waiting out a pause.
-    return ::WaitForSingleObject(stopEvent_.get(), ms) != WAIT_TIMEOUT || StopRequested();
-}
-
-DWORD SpectrumThread::Run()
+void SpectrumThread::Run()
 {
     bool attached = TryAttach();
-    if (StopRequested())
-        return 0;
+    if (thread_.StopRequested())
+        return;
     for (;;) {
+        // The pauses wait on the stop, so that closing the window never waits one out.
         if (!attached) {
-            if (PauseOrStop(timing_.retryMs))
-                return 0;
+            if (thread_.WaitForStop(timing_.retryMs))
+                return;
             attached = TryAttach();
         } else {
             // On the stack: a frame allocates nothing.
@@ -81,10 +41,10 @@ DWORD SpectrumThread::Run()
                 display_->PublishLevels(levels);
                 display_->RequestRepaint();
             }
-            if (PauseOrStop(timing_.frameMs))
-                return 0;
+            if (thread_.WaitForStop(timing_.frameMs))
+                return;
         }
-        if (StopRequested())
-            return 0;
+        if (thread_.StopRequested())
+            return;
     }
 }

@@ -10,7 +10,7 @@
 
 #include "app/spectrum/LevelDisplay.h"
 #include "app/spectrum/SharedFrameBlock.h"
-#include "framework/core/OwnedHandle.h"
+#include "framework/core/StoppableThread.h"
 
 class SpectrumThread {
 public:
@@ -20,39 +20,34 @@ public:
     };
 
     // `block` and `display` must outlive the thread; `display` may be none (frames are then
-    // computed and dropped). The owner detaches the block only after Stop.
+    // computed and dropped). The owner detaches the block only after Stop. Destroying the
+    // object stops and joins the thread if it still runs.
     SpectrumThread(SharedFrameBlock& block, LevelDisplay* display);
     SpectrumThread(SharedFrameBlock& block, LevelDisplay* display, const wchar_t* blockName, Timing timing);
     SpectrumThread(const SpectrumThread&) = delete;
     SpectrumThread& operator=(const SpectrumThread&) = delete;
-    // Stops and joins the thread if it still runs.
-    ~SpectrumThread();
 
-    // Starts the thread once. Answers false if it was already started or could not start.
+    // Starts the thread. Answers false if it was already started (and not stopped since) or
+    // could not start.
     [[nodiscard]] bool Start();
     // Safe from any thread: the worker ends at once, also from inside a pause.
-    void RequestStop();
+    void RequestStop() { thread_.RequestStop(); }
     // Requests the stop and waits for the worker to end.
-    void Stop();
+    void Stop() { thread_.Stop(); }
 
-    bool IsRunning() const;
+    bool IsRunning() const { return thread_.IsRunning(); }
     // Number of attach attempts made so far (the first one included).
     long AttachAttempts() const { return attachAttempts_.load(); }
 
 private:
-    static DWORD WINAPI ThreadMain(void* self);
-    DWORD Run();
+    void Run();
     bool TryAttach();
-    // Pauses for `ms`; answers true when a stop was requested.
-    bool PauseOrStop(DWORD ms);
-    bool StopRequested() const { return stopRequested_.load() != 0; }
 
     SharedFrameBlock& block_;
     LevelDisplay* display_;
     const wchar_t* blockName_;
     Timing timing_;
-    std::atomic<long> stopRequested_{0};
     std::atomic<long> attachAttempts_{0};
-    DIDizozodor::KernelHandle stopEvent_;
-    DIDizozodor::KernelHandle thread_;
+    // Last, so that the worker is joined before anything it touches goes.
+    DIDizozodor::StoppableThread thread_;
 };

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <string>
+
+#include "tests/app/support/ChildProcess.h"
 
 using DIDizozodor::KernelHandle;
 
@@ -14,30 +19,36 @@ namespace {
 
 const wchar_t kTestBlockName[] = L"Global\\KorvelTestSpectrumBlock";
 
-// Records where repaint requests come from; the levels themselves go through the base's lock.
+// Records where repaint requests come from and wakes a test waiting for a frame; the levels
+// themselves go through the base's lock.
 class RecordingDisplay : public LevelDisplay {
 public:
     void RequestRepaint() override
     {
-        repaintThread = ::GetCurrentThreadId();
-        ++repaints;
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            repaintThread = ::GetCurrentThreadId();
+            ++repaints;
+        }
+        repainted_.notify_all();
     }
 
     // Waits up to `ms` for a frame whose loudest bin is `bin`.
     bool WaitForLoudestBin(std::size_t bin, DWORD ms, float* levels)
     {
-        const ULONGLONG deadline = ::GetTickCount64() + ms;
-        do {
-            if (CopyLevels(levels) &&
-                std::size_t(std::max_element(levels, levels + kLevelCount) - levels) == bin)
-                return true;
-            ::Sleep(20);
-        } while (::GetTickCount64() < deadline);
-        return false;
+        std::unique_lock<std::mutex> guard(lock_);
+        return repainted_.wait_for(guard, std::chrono::milliseconds(ms), [&] {
+            return CopyLevels(levels) &&
+                   std::size_t(std::max_element(levels, levels + kLevelCount) - levels) == bin;
+        });
     }
 
     std::atomic<DWORD> repaintThread{0};
     std::atomic<int> repaints{0};
+
+private:
+    std::mutex lock_;
+    std::condition_variable repainted_;
 };
 
 bool WaitForAttempts(const SpectrumThread& thread, long attempts, DWORD ms)
@@ -49,15 +60,6 @@ bool WaitForAttempts(const SpectrumThread& thread, long attempts, DWORD ms)
         ::Sleep(5);
     }
     return true;
-}
-
-std::wstring SiblingPath(const wchar_t* fileName)
-{
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring result(path);
-    result.resize(result.find_last_of(L"\\/") + 1);
-    return result + fileName;
 }
 
 } // namespace
@@ -169,23 +171,16 @@ TEST(SpectrumThread, AttachesOnTheRetryAfterAnotherProcessCreatedTheBlock)
     const wchar_t kDoneEvent[] = L"Local\\KorvelTestFrameWriterDone";
     KernelHandle done(::CreateEventW(nullptr, TRUE, FALSE, kDoneEvent));
     ASSERT_TRUE(done);
-    std::wstring commandLine = L"\"" + SiblingPath(L"frame_block_writer.exe") + L"\" 13 " + kDoneEvent;
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                 &startup, &process));
-    KernelHandle writer(process.hProcess);
-    KernelHandle writerThread(process.hThread);
+    // The writer holds the engine's real block name until it is let go.
+    const SetEventOnExit releaseWriter(done.get());
+    KernelHandle writer = StartProcess(SiblingProgram(L"frame_block_writer.exe") + L" 13 " + kDoneEvent);
+    ASSERT_TRUE(writer);
 
     float levels[kLevelCount];
     EXPECT_TRUE(display.WaitForLoudestBin(13, 10000, levels));
     EXPECT_EQ(2, thread.AttachAttempts());
 
     ::SetEvent(done.get());
-    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(writer.get(), 10000));
-    DWORD exitCode = 99;
-    ::GetExitCodeProcess(writer.get(), &exitCode);
-    EXPECT_EQ(0u, exitCode);
+    EXPECT_EQ(0, WaitForExit(writer));
     thread.Stop();
 }
