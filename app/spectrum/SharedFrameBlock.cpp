@@ -11,14 +11,7 @@ struct SidTraits {
     static void Close(Handle sid) { ::FreeSid(sid); }
 };
 using SidHandle = DIDizozodor::OwnedHandle<SidTraits>;
-
-struct LocalMemoryTraits {
-    using Handle = HLOCAL;
-    static Handle Invalid() { return nullptr; }
-    static bool IsValid(Handle memory) { return memory != nullptr; }
-    static void Close(Handle memory) { ::LocalFree(memory); }
-};
-using LocalMemory = DIDizozodor::OwnedHandle<LocalMemoryTraits>;
+using DIDizozodor::LocalMemory;
 
 // The engine runs in another session and account, so the block grants every access to the
 // well-known group Everyone and to nobody else.
