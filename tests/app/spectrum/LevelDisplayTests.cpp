@@ -7,10 +7,10 @@
 
 namespace {
 
-class CountingDisplay : public LevelDisplay {
+// Only the hand-over is under test here; what a repaint does is the window's business.
+class PlainDisplay : public LevelDisplay {
 public:
-    void RequestRepaint() override { ++repaints; }
-    std::atomic<int> repaints{0};
+    void RequestRepaint() override {}
 };
 
 void FillFrame(float* levels, float value)
@@ -23,7 +23,7 @@ void FillFrame(float* levels, float value)
 
 TEST(LevelDisplay, HasNoFrameUntilTheFirstIsPublished)
 {
-    CountingDisplay display;
+    PlainDisplay display;
     float out[kLevelCount];
     FillFrame(out, 7.0f);
     EXPECT_FALSE(display.HasFrame());
@@ -45,14 +45,13 @@ TEST(LevelDisplay, HasNoFrameUntilTheFirstIsPublished)
 // never see two values in one copy.
 TEST(LevelDisplay, ReaderNeverSeesATornFrame)
 {
-    CountingDisplay display;
+    PlainDisplay display;
     std::atomic<bool> done{false};
     std::thread writer([&] {
         float frame[kLevelCount];
         for (int n = 1; n <= 20000; ++n) {
             FillFrame(frame, float(n));
             display.PublishLevels(frame);
-            display.RequestRepaint();
         }
         done = true;
     });
@@ -74,7 +73,6 @@ TEST(LevelDisplay, ReaderNeverSeesATornFrame)
     writer.join();
 
     EXPECT_EQ(0, torn) << "of " << copies << " copies";
-    EXPECT_EQ(20000, display.repaints.load());
     ASSERT_TRUE(display.CopyLevels(out));
     EXPECT_EQ(20000.0f, out[127]);
 }
