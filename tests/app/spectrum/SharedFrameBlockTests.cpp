@@ -30,6 +30,8 @@ TEST(SharedFrameBlock, CreatesTheGlobalBlockForEveryoneAndAttachesToIt)
     ASSERT_EQ(ERROR_SUCCESS, ::GetSecurityInfo(creator.mappingHandle.get(), SE_KERNEL_OBJECT,
                                                DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
                                                nullptr, &descriptor));
+    // The DACL lives inside the descriptor: freed with it, whichever assertion ends the test.
+    const DIDizozodor::LocalMemory descriptorOwner(descriptor);
     ASSERT_NE(nullptr, dacl);
     EXPECT_EQ(1, dacl->AceCount);
     void* rawAce = nullptr;
@@ -42,7 +44,6 @@ TEST(SharedFrameBlock, CreatesTheGlobalBlockForEveryoneAndAttachesToIt)
     ASSERT_TRUE(::AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone));
     EXPECT_TRUE(::EqualSid(everyone, const_cast<DWORD*>(&ace->SidStart)));
     ::FreeSid(everyone);
-    ::LocalFree(descriptor);
 
     // A second attach reaches the same 1024 bytes.
     creator.WritableSamples()[0] = 1.5f;
