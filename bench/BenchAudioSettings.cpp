@@ -11,6 +11,7 @@
 
 #include "app/audio/AudioProcessSetting.h"
 #include "framework/core/OwnedHandle.h"
+#include "support/app/ChildProcess.h"
 
 namespace {
 
@@ -63,30 +64,18 @@ private:
     std::atomic<LONGLONG> arrivedAt_{0};
 };
 
-std::wstring WriterProgram()
-{
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path, length);
-    folder.erase(folder.find_last_of(L"\\/") + 1);
-    return folder + L"audio_registry_writer.exe";
-}
-
 bool MeasureOtherProcessDelay(const RegistryLocation& where, int rounds)
 {
     DIDizozodor::KernelHandle go(::CreateEventW(nullptr, FALSE, FALSE, kGoEventName));
-    std::wstring command = L"\"" + WriterProgram() + L"\" \"" + kBenchKey + L"\" on-event " +
-                           kGoEventName + L" " + std::to_wstring(rounds);
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION info = {};
-    if (!go || !::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                                 nullptr, nullptr, &startup, &info)) {
+    const std::wstring command = SiblingProgram(L"audio_registry_writer.exe") + L" \"" + kBenchKey +
+                                 L"\" on-event " + kGoEventName + L" " + std::to_wstring(rounds);
+    DIDizozodor::KernelHandle process;
+    if (go)
+        process = StartProcess(command);
+    if (!process) {
         std::printf("could not start the writer process\n");
         return false;
     }
-    DIDizozodor::KernelHandle process(info.hProcess);
-    DIDizozodor::KernelHandle thread(info.hThread);
 
     ArrivalListener listener;
     AudioProcessSetting store(where);

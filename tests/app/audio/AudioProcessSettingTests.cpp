@@ -8,7 +8,7 @@
 
 #include "ReportLog.h"
 #include "TestRegistryKey.h"
-#include "tests/app/support/ChildProcess.h"
+#include "support/app/ChildProcess.h"
 
 namespace {
 

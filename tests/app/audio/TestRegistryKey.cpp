@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/support/ChildProcess.h"
+#include "support/app/ChildProcess.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <string>
 
-#include "tests/app/support/ChildProcess.h"
+#include "support/app/ChildProcess.h"
 
 using DIDizozodor::KernelHandle;
 

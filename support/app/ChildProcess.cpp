@@ -1,4 +1,4 @@
-#include "tests/app/support/ChildProcess.h"
+#include "support/app/ChildProcess.h"
 
 #include <vector>
 
