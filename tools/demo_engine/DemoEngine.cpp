@@ -29,9 +29,8 @@ std::wstring SystemErrorText(DWORD code)
     const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                               FORMAT_MESSAGE_IGNORE_INSERTS,
                                           nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DIDizozodor::LocalMemory owned(text);
     std::wstring result = length && text ? std::wstring(text, length) : L"error " + std::to_wstring(code);
-    if (text)
-        ::LocalFree(text);
     while (!result.empty() && (result.back() == L'\n' || result.back() == L'\r' || result.back() == L'.'))
         result.pop_back();
     return result;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/OwnedHandle.h"
 #include "tools/demo_engine/ConsoleStopSignal.h"
 #include "tools/demo_engine/DemoEngine.h"
 #include "tools/demo_engine/DemoEngineOptions.h"
@@ -15,11 +16,10 @@ int main()
 {
     int count = 0;
     wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    const DIDizozodor::LocalMemory ownedArgv(argv);
     std::vector<std::wstring> args;
     for (int i = 1; argv && i < count; ++i)
         args.emplace_back(argv[i]);
-    if (argv)
-        ::LocalFree(argv);
 
     DemoEngineOptions options;
     std::wstring error;

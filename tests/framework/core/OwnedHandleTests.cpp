@@ -40,3 +40,37 @@ TEST(OwnedHandle, ClosesOnceAndHandsOverOnMoveOrRelease)
     KernelHandle invalid(INVALID_HANDLE_VALUE);
     EXPECT_FALSE(invalid);
 }
+
+TEST(OwnedHandle, AWindowIsDestroyedOnceEvenWhenItsOwnerTookItFirst)
+{
+    DIDizozodor::WindowHandle owner(::CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 10, 10, nullptr,
+                                                      nullptr, nullptr, nullptr));
+    ASSERT_TRUE(owner);
+    DIDizozodor::WindowHandle owned(::CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 10, 10, owner.get(),
+                                                      nullptr, nullptr, nullptr));
+    ASSERT_TRUE(owned);
+    const HWND rawOwned = owned.get();
+    // Destroying the owner takes its owned pop-ups along; the holder must not destroy
+    // whatever window later reuses the handle.
+    owner.reset();
+    EXPECT_FALSE(::IsWindow(rawOwned));
+    owned.reset();
+    EXPECT_FALSE(owned);
+}
+
+TEST(OwnedHandle, SelectedObjectPutsThePreviousObjectBack)
+{
+    DIDizozodor::MemoryDC dc(::CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(dc);
+    DIDizozodor::GdiObject<HPEN> pen(::CreatePen(PS_SOLID, 1, RGB(1, 2, 3)));
+    const HGDIOBJ before = ::GetCurrentObject(dc.get(), OBJ_PEN);
+    {
+        DIDizozodor::SelectedObject selected(dc.get(), pen.get());
+        EXPECT_TRUE(selected.IsSelected());
+        EXPECT_EQ(pen.get(), ::GetCurrentObject(dc.get(), OBJ_PEN));
+    }
+    EXPECT_EQ(before, ::GetCurrentObject(dc.get(), OBJ_PEN));
+    // Nothing to select is no selection, and nothing is put back.
+    DIDizozodor::SelectedObject none(dc.get(), nullptr);
+    EXPECT_FALSE(none.IsSelected());
+}
