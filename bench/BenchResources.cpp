@@ -1,6 +1,7 @@
 // Resource loading speed: opening a skin archive and extracting every entry (the test skin
-// packed by the build, and a larger generated one shaped like a real skin), and decoding a
-// 2000x1500 PNG into premultiplied pixels.
+// packed by the build, and a larger generated one shaped like a real skin), opening a hostile
+// archive whose tail is thousands of end records, and decoding a 2000x1500 PNG into
+// premultiplied pixels.
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "framework/resources/portable/ZipArchive.h"
 #include "support/resources/FixtureFiles.h"
 #include "support/resources/PngEncoder.h"
+#include "support/resources/ScratchFile.h"
 #include "support/resources/TestArchive.h"
 
 using namespace DIDizozodor;
@@ -89,6 +91,26 @@ std::vector<uint8_t> GeneratePng(int width, int height)
     return RenderTest::EncodeRgbaPng(width, height, rgba);
 }
 
+// The flood's records are false whether or not a header sits where they point: opening must
+// refuse it, and in time that grows only with the archive's size.
+void MeasureEndRecordFlood(size_t megabytes, int runs)
+{
+    const std::string size = std::to_string(megabytes) + " MiB";
+    for (bool headerAtStart : {false, true}) {
+        const std::vector<uint8_t> bytes = RenderTest::MakeEndRecordFlood(megabytes << 20, headerAtStart).bytes;
+        const std::string what = "end record flood " + size + (headerAtStart ? ", header at 0" : ", noise at 0");
+        Measure((what + ": open memory").c_str(), runs,
+                [&] { return !ZipArchive::OpenFromMemory(bytes.data(), bytes.size()); });
+        const RenderTest::ScratchFile file("bench_end_record_flood.zip", bytes);
+        if (!file.Written()) {
+            std::printf("%-52s FAILED to write\n", (what + ": open file").c_str());
+            continue;
+        }
+        const std::wstring path = file.Path();
+        Measure((what + ": open file").c_str(), runs, [&] { return !ZipArchive::OpenFromFile(path.c_str()); });
+    }
+}
+
 std::string ReachablePath(const std::string& path)
 {
 #ifdef _WIN32
@@ -116,6 +138,9 @@ int main()
     std::printf("generated skin: %zu bytes, 64 entries\n", skin.size());
     Measure("generated skin: open memory, extract all entries", 200,
             [&] { return OpenAndExtractAll(ZipArchive::OpenFromMemory(skin.data(), skin.size())); });
+
+    MeasureEndRecordFlood(4, 5);
+    MeasureEndRecordFlood(64, 3);
 
     const std::vector<uint8_t> png = GeneratePng(2000, 1500);
     std::printf("2000x1500 RGBA PNG: %zu bytes\n", png.size());

@@ -45,6 +45,22 @@ struct TestArchive {
         const size_t local = LocalHeader(index);
         return local + 30 + Get16(local + 26) + Get16(local + 28);
     }
+
+    // Overwrites [from, end) with back-to-back end records, each claiming a directory of
+    // `entries` headers that starts at `directoryStart` and runs up to the record itself: the
+    // tail of an archive made so that a reader tries thousands of records with large directories.
+    void FloodWithEndRecords(size_t from, uint32_t directoryStart, uint16_t entries)
+    {
+        for (size_t at = from; at + 22 <= bytes.size(); at += 22) {
+            Set32(at, 0x06054B50);
+            Set32(at + 4, 0);  // this disk, the directory's disk
+            Set16(at + 8, entries);
+            Set16(at + 10, entries);
+            Set32(at + 12, static_cast<uint32_t>(at - directoryStart));
+            Set32(at + 16, directoryStart);
+            Set16(at + 20, 0);
+        }
+    }
 };
 
 // Text that deflates well, of about `size` bytes.
@@ -71,15 +87,29 @@ inline std::string SampleNoise(size_t size)
     return noise;
 }
 
-// Entry 0 "layout.xml" (deflated text), entry 1 "images/noise.bin" (stored).
-inline TestArchive MakeTwoEntryArchive()
+// Entry 0 "layout.xml" (deflated text), entry 1 "images/noise.bin" (stored). The offsets above
+// hold only without a comment.
+inline TestArchive MakeTwoEntryArchive(const std::string& comment = std::string())
 {
     SkinPacker::ZipWriter writer;
     const std::string text = SampleText(3000);
     const std::string noise = SampleNoise(700);
     writer.Add("layout.xml", text.data(), text.size(), SkinPacker::ZipWriter::Method::kDeflated);
     writer.Add("images/noise.bin", noise.data(), noise.size(), SkinPacker::ZipWriter::Method::kStored);
-    return TestArchive{writer.Finish()};
+    return TestArchive{writer.Finish(comment)};
+}
+
+// `size` bytes of noise whose last 65535 bytes are end records all claiming a directory of two
+// headers from offset 0. With `headerAtStart` a central header signature sits there, so only
+// the second header shows the directory to be false.
+inline TestArchive MakeEndRecordFlood(size_t size, bool headerAtStart)
+{
+    const std::string noise = SampleNoise(size);
+    TestArchive zip{std::vector<uint8_t>(noise.begin(), noise.end())};
+    if (headerAtStart)
+        zip.Set32(0, 0x02014B50);
+    zip.FloodWithEndRecords(size - 65535, 0, 2);
+    return zip;
 }
 
 } // namespace RenderTest

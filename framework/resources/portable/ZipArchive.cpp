@@ -161,16 +161,20 @@ bool ZipArchive::ReadDirectory()
     std::vector<uint8_t> tail(static_cast<size_t>(span));
     if (!source_->ReadAt(size - span, tail.data(), tail.size()))
         return false;
+    // A hostile tail holds thousands of records, each claiming most of the data as its
+    // directory; copying each claim would make opening quadratic in the size. All candidates
+    // together copy at most twice the data: room for a real directory after a false one.
+    uint64_t copyBudget = 2 * size;
     // Newest record first; a signature that happens to sit inside a comment or inside the
     // last bytes is skipped when its record does not describe a directory within the data.
     for (size_t at = tail.size() - kEndRecordSize + 1; at-- > 0;) {
-        if (U32(&tail[at]) == kEndRecordSignature && ReadDirectoryAt(size - span + at, &tail[at]))
+        if (U32(&tail[at]) == kEndRecordSignature && ReadDirectoryAt(size - span + at, &tail[at], &copyBudget))
             return true;
     }
     return false;
 }
 
-bool ZipArchive::ReadDirectoryAt(uint64_t recordOffset, const uint8_t* record)
+bool ZipArchive::ReadDirectoryAt(uint64_t recordOffset, const uint8_t* record, uint64_t* copyBudget)
 {
     const uint16_t disk = U16(record + 4);
     const uint16_t directoryDisk = U16(record + 6);
@@ -180,12 +184,27 @@ bool ZipArchive::ReadDirectoryAt(uint64_t recordOffset, const uint8_t* record)
     const uint32_t directoryOffset = U32(record + 16);
     if (disk != 0 || directoryDisk != 0 || entriesOnDisk != entryCount)
         return false;
+    if (uint64_t{entryCount} * kCentralHeaderSize > directorySize)
+        return false;
     // 64-bit sums: a 32-bit offset + size must not wrap round to something plausible.
     const uint64_t directoryEnd = uint64_t{directoryOffset} + directorySize;
     if (recordOffset < directoryEnd)
         return false;
     // Data in front of the archive (a self-extractor stub, an archive appended to a file).
     const uint64_t prefix = recordOffset - directoryEnd;
+    if (entryCount == 0) {
+        entries_.clear();
+        return true;
+    }
+    // A false record seldom points at a header: checking the first one's signature spares
+    // copying what it claims.
+    uint8_t signature[4];
+    if (!source_->ReadAt(prefix + directoryOffset, signature, sizeof signature) ||
+        U32(signature) != kCentralHeaderSignature)
+        return false;
+    if (directorySize > *copyBudget)
+        return false;
+    *copyBudget -= directorySize;
     std::vector<uint8_t> directory(directorySize);
     if (!source_->ReadAt(prefix + directoryOffset, directory.data(), directory.size()))
         return false;

@@ -107,7 +107,9 @@ private:
 
     explicit ZipArchive(std::unique_ptr<IZipByteSource> source) : source_(std::move(source)) {}
     bool ReadDirectory();
-    bool ReadDirectoryAt(uint64_t recordOffset, const uint8_t* record);
+    // Takes the directory the end record at `recordOffset` describes, copying it only when its
+    // size fits what is left of `copyBudget`, and charging the budget for it.
+    bool ReadDirectoryAt(uint64_t recordOffset, const uint8_t* record, uint64_t* copyBudget);
     ZipResult ReadLocalHeader(const Entry& entry, LocalHeader* header, bool withExtra);
     ZipResult CheckArchiveAndIndex(int index) const;
     ZipResult Inflate(const Entry& entry, uint64_t dataOffset, uint8_t* out);

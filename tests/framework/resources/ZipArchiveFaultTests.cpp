@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace DIDizozodor;
 using namespace RenderTest;
@@ -27,7 +28,80 @@ void SetBoth32(TestArchive& zip, size_t centralField, size_t localField, uint32_
     zip.Set32(local + localField, value);
 }
 
+// A block in memory that adds up every byte the reader asks of it, so a test can see what
+// opening costs without timing it.
+class CountingSource final : public IZipByteSource {
+public:
+    CountingSource(const std::vector<uint8_t>& bytes, uint64_t* bytesRead)
+        : inner_(bytes.data(), bytes.size()), bytesRead_(bytesRead)
+    {
+    }
+    uint64_t Size() const override { return inner_.Size(); }
+    bool ReadAt(uint64_t offset, void* out, size_t length) override
+    {
+        *bytesRead_ += length;
+        return inner_.ReadAt(offset, out, length);
+    }
+
+private:
+    MemoryByteSource inner_;
+    uint64_t* bytesRead_;
+};
+
+// The two-entry archive with a comment that fills the search span, flooded with end records
+// claiming `entries` headers from the real directory's start or from offset 0.
+TestArchive TwoEntryArchiveWithFloodedComment(bool atRealDirectory, uint16_t entries)
+{
+    // The longest comment that leaves the real end record inside the last 65535 bytes.
+    const size_t commentLength = 65535 - 22;
+    TestArchive zip = MakeTwoEntryArchive(std::string(commentLength, ' '));
+    const size_t commentStart = zip.bytes.size() - commentLength;
+    const uint32_t realDirectory = zip.Get32(commentStart - 22 + 16);
+    zip.FloodWithEndRecords(commentStart, atRealDirectory ? realDirectory : 0, entries);
+    return zip;
+}
+
 } // namespace
+
+TEST(ZipArchiveFaults, ATailOfManyEndRecordsCostsReadingOnlyAFewTimesTheArchive)
+{
+    enum class Expect { kRefused, kOpens, kOpensOrRefused };
+    struct Case {
+        const char* what;
+        TestArchive zip;
+        Expect expect;
+    };
+    const Case kCases[] = {
+        {"noise where every record's directory starts", MakeEndRecordFlood(256 * 1024, false), Expect::kRefused},
+        {"a central header where every record's directory starts, noise after",
+         MakeEndRecordFlood(256 * 1024, true), Expect::kRefused},
+        {"a real archive whose comment is records pointing at a local header",
+         TwoEntryArchiveWithFloodedComment(false, 2), Expect::kOpens},
+        // Every false record points at the real directory; only its count shows it false.
+        {"a real archive whose comment is records claiming one entry more than its directory",
+         TwoEntryArchiveWithFloodedComment(true, 3), Expect::kOpensOrRefused},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        uint64_t bytesRead = 0;
+        auto archive = ZipArchive::Open(std::make_unique<CountingSource>(c.zip.bytes, &bytesRead));
+        // The search span is read once, and at most four bytes per record found in it.
+        EXPECT_LE(bytesRead, 3 * c.zip.bytes.size() + 2 * 65535);
+        if (c.expect == Expect::kRefused)
+            EXPECT_FALSE(archive);
+        if (c.expect == Expect::kOpens)
+            EXPECT_TRUE(archive);
+        if (!archive)
+            continue;
+        ASSERT_EQ(2, archive->EntryCount());
+        int index = -1;
+        ASSERT_EQ(kZipOk, archive->FindEntry("layout.xml", false, &index, nullptr));
+        std::vector<uint8_t> layout(3000);
+        EXPECT_EQ(kZipOk, archive->ExtractToMemory(index, layout.data(), layout.size()));
+        const std::string text = SampleText(3000);
+        EXPECT_EQ(std::vector<uint8_t>(text.begin(), text.end()), layout);
+    }
+}
 
 TEST(ZipArchiveFaults, DamagedDirectoriesDoNotOpen)
 {
