@@ -111,21 +111,11 @@ void MeasureEndRecordFlood(size_t megabytes, int runs)
     }
 }
 
-std::string ReachablePath(const std::string& path)
-{
-#ifdef _WIN32
-    // The build tree is a Unix path; under Wine it lies on drive Z:.
-    if (!path.empty() && path[0] == '/')
-        return "Z:" + path;
-#endif
-    return path;
-}
-
 } // namespace
 
 int main()
 {
-    const std::string skinPath = ReachablePath(RenderTest::TestSkinArchivePath());
+    const std::string skinPath = RenderTest::ReachablePath(RenderTest::TestSkinArchivePath());
     const std::wstring skinPathWide = RenderTest::Widen(skinPath);
     const std::vector<uint8_t> testSkin = RenderTest::ReadFileBytes(skinPath);
     std::printf("test skin archive: %zu bytes\n", testSkin.size());

@@ -20,6 +20,17 @@ inline std::string TestSkinArchivePath()
     return KORVEL_TEST_SKIN_ZIP;
 }
 
+// A build path as the program under test can open it: build paths are Unix paths, and under
+// Wine they lie on drive Z:.
+inline std::string ReachablePath(const std::string& path)
+{
+#ifdef _WIN32
+    if (!path.empty() && path[0] == '/')
+        return "Z:" + path;
+#endif
+    return path;
+}
+
 inline std::wstring Widen(const std::string& ascii)
 {
     return std::wstring(ascii.begin(), ascii.end());

@@ -3,9 +3,11 @@
 // An archive built in memory for a test, with the offsets of its structures at hand so a test
 // can damage exactly one field.
 
+#include "framework/resources/portable/ZipArchive.h"
 #include "tools/skin_packer/ZipWriter.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,12 @@ namespace RenderTest {
 
 struct TestArchive {
     std::vector<uint8_t> bytes;
+
+    // Opened in place: the bytes must outlive the archive.
+    std::unique_ptr<DIDizozodor::ZipArchive> Open() const
+    {
+        return DIDizozodor::ZipArchive::OpenFromMemory(bytes.data(), bytes.size());
+    }
 
     uint32_t Get32(size_t at) const
     {

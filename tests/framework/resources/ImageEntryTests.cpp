@@ -1,5 +1,6 @@
 #include "framework/resources/ImageEntry.h"
 
+#include "framework/core/OwnedHandle.h"
 #include "support/resources/PngEncoder.h"
 
 #include <gtest/gtest.h>
@@ -64,13 +65,11 @@ TEST(ImageEntry, DecodesIntoATopDownPremultipliedDibSection)
     }
 
     // GDI reads the first row in memory as the top row.
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    ASSERT_NE(nullptr, dc);
-    HGDIOBJ old = ::SelectObject(dc, entry->bitmap.get());
-    EXPECT_EQ(RGB(255, 0, 0), ::GetPixel(dc, 0, 0));
-    EXPECT_EQ(RGB(0, 0, 255), ::GetPixel(dc, 0, 1));
-    ::SelectObject(dc, old);
-    ::DeleteDC(dc);
+    const MemoryDC dc(::CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(dc);
+    const SelectedObject selected(dc.get(), entry->bitmap.get());
+    EXPECT_EQ(RGB(255, 0, 0), ::GetPixel(dc.get(), 0, 0));
+    EXPECT_EQ(RGB(0, 0, 255), ::GetPixel(dc.get(), 0, 1));
 }
 
 TEST(ImageEntry, AFailedBitmapCreationFailsWithoutWritingOrLeaking)

@@ -10,21 +10,11 @@
 using namespace DIDizozodor;
 using namespace RenderTest;
 
-namespace {
-
-// Build paths are Unix paths; under Wine they are on drive Z:.
-std::string WindowsPath(const std::string& path)
-{
-    return path.size() > 0 && path[0] == '/' ? "Z:" + path : path;
-}
-
-} // namespace
-
 TEST(ResourceBytes, TheEmbeddedSkinArchiveIsCopiedWholeAndOpensFromMemory)
 {
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(CopyResourceBytes(::GetModuleHandleW(nullptr), L"UIRES", 132, &bytes));
-    const std::vector<uint8_t> archiveFile = ReadFileBytes(WindowsPath(TestSkinArchivePath()));
+    const std::vector<uint8_t> archiveFile = ReadFileBytes(ReachablePath(TestSkinArchivePath()));
     ASSERT_FALSE(archiveFile.empty());
     EXPECT_EQ(archiveFile, bytes);
 
@@ -32,7 +22,7 @@ TEST(ResourceBytes, TheEmbeddedSkinArchiveIsCopiedWholeAndOpensFromMemory)
     ASSERT_TRUE(archive);
     std::vector<uint8_t> layout;
     ASSERT_EQ(SkinReadResult::kOk, ReadArchiveEntry(*archive, "Layout_Test.xml", kMaxSkinFileBytes, &layout));
-    EXPECT_EQ(ReadFileBytes(WindowsPath(FixturePath("skin/layout_test.xml"))), layout);
+    EXPECT_EQ(ReadFileBytes(ReachablePath(FixturePath("skin/layout_test.xml"))), layout);
 }
 
 TEST(ResourceBytes, AnImageResourceDecodesIntoAnEntry)

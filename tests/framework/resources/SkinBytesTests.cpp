@@ -1,41 +1,16 @@
 #include "framework/resources/portable/SkinBytes.h"
 
 #include "framework/resources/portable/ZipArchive.h"
+#include "support/resources/ScratchFile.h"
 #include "support/resources/TestArchive.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 using namespace DIDizozodor;
 using namespace RenderTest;
-
-namespace {
-
-// A file in the temporary folder that removes itself.
-class TempFile {
-public:
-    TempFile(const char* name, size_t size)
-        : path_(std::filesystem::temp_directory_path() / name)
-    {
-        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-        const std::string text = SampleText(size);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
-    ~TempFile()
-    {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
-    std::wstring Path() const { return path_.wstring(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-} // namespace
 
 TEST(SkinBytes, ReadsAWholeFileUpToTheCap)
 {
@@ -48,11 +23,12 @@ TEST(SkinBytes, ReadsAWholeFileUpToTheCap)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.size);
-        TempFile file("korvel_skin_bytes_test.xml", c.size);
+        const std::string text = SampleText(c.size);
+        const ScratchFile file("korvel_skin_bytes_test.xml", text.data(), text.size());
+        ASSERT_TRUE(file.Written());
         std::vector<uint8_t> bytes = {1, 2, 3};
         EXPECT_EQ(c.result, ReadWholeFile(file.Path().c_str(), kMaxSkinFileBytes, &bytes));
         if (c.result == SkinReadResult::kOk) {
-            const std::string text = SampleText(c.size);
             EXPECT_EQ(std::vector<uint8_t>(text.begin(), text.end()), bytes);
         } else {
             EXPECT_EQ(3u, bytes.size());
@@ -61,7 +37,6 @@ TEST(SkinBytes, ReadsAWholeFileUpToTheCap)
     std::vector<uint8_t> bytes;
     EXPECT_EQ(SkinReadResult::kOpenFailed,
               ReadWholeFile(L"korvel-no-such-folder/no-such-file.xml", kMaxSkinFileBytes, &bytes));
-    EXPECT_STREQ(L"Error opening file", SkinReadMessage(SkinReadResult::kOpenFailed));
 }
 
 TEST(SkinBytes, ReadsArchiveEntriesIgnoringCaseUpToTheCap)
@@ -97,7 +72,7 @@ TEST(SkinBytes, AZipBombIsRefusedByItsDeclaredSizeBeforeAnythingIsAllocated)
     // The directory claims 4 GiB - 1: refused on the claim alone.
     zip.Set32(zip.CentralHeader(0) + 24, 0xFFFFFFFFu);
     zip.Set32(zip.LocalHeader(0) + 22, 0xFFFFFFFFu);
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    auto archive = zip.Open();
     ASSERT_TRUE(archive);
     std::vector<uint8_t> bytes;
     EXPECT_EQ(SkinReadResult::kTooLarge, ReadArchiveEntry(*archive, "layout.xml", kMaxSkinFileBytes, &bytes));
@@ -107,10 +82,29 @@ TEST(SkinBytes, ADamagedEntryNeverHandsOnAPartBuffer)
 {
     TestArchive zip = MakeTwoEntryArchive();
     zip.bytes[zip.Data(1) + 10] ^= 0xFF;  // the stored entry's CRC no longer matches
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    auto archive = zip.Open();
     ASSERT_TRUE(archive);
     std::vector<uint8_t> bytes;
     EXPECT_EQ(SkinReadResult::kUnzipFailed, ReadArchiveEntry(*archive, "images/noise.bin", kMaxSkinFileBytes, &bytes));
     EXPECT_TRUE(bytes.empty());
-    EXPECT_STREQ(L"Could not unzip file", SkinReadMessage(SkinReadResult::kUnzipFailed));
+}
+
+// Layout authors see these words as the document's last error, so they stay as they are.
+TEST(SkinBytes, EachFailureHasItsFixedMessage)
+{
+    struct Case { SkinReadResult result; const wchar_t* message; };
+    const Case kCases[] = {
+        {SkinReadResult::kOk, L""},
+        {SkinReadResult::kOpenFailed, L"Error opening file"},
+        {SkinReadResult::kEmpty, L"File is empty"},
+        {SkinReadResult::kTooLarge, L"File too large"},
+        {SkinReadResult::kReadShort, L"Could not read file"},
+        {SkinReadResult::kArchiveOpenFailed, L"Error opening zip file"},
+        {SkinReadResult::kNotFound, L"Could not find ziped file"},
+        {SkinReadResult::kUnzipFailed, L"Could not unzip file"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        EXPECT_STREQ(c.message, SkinReadMessage(c.result));
+    }
 }

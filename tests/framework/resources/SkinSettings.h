@@ -20,10 +20,9 @@
 
 namespace RenderTest {
 
-// Build paths are Unix paths; under Wine they are on drive Z:.
 inline std::wstring WinePath(const std::string& path)
 {
-    return Widen(!path.empty() && path[0] == '/' ? "Z:" + path : path);
+    return Widen(ReachablePath(path));
 }
 
 // The folder of the archive the build packs, with a trailing slash.

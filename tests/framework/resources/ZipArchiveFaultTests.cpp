@@ -87,10 +87,12 @@ TEST(ZipArchiveFaults, ATailOfManyEndRecordsCostsReadingOnlyAFewTimesTheArchive)
         auto archive = ZipArchive::Open(std::make_unique<CountingSource>(c.zip.bytes, &bytesRead));
         // The search span is read once, and at most four bytes per record found in it.
         EXPECT_LE(bytesRead, 3 * c.zip.bytes.size() + 2 * 65535);
-        if (c.expect == Expect::kRefused)
+        if (c.expect == Expect::kRefused) {
             EXPECT_FALSE(archive);
-        if (c.expect == Expect::kOpens)
+        }
+        if (c.expect == Expect::kOpens) {
             EXPECT_TRUE(archive);
+        }
         if (!archive)
             continue;
         ASSERT_EQ(2, archive->EntryCount());
@@ -132,7 +134,7 @@ TEST(ZipArchiveFaults, DamagedDirectoriesDoNotOpen)
         SCOPED_TRACE(c.what);
         TestArchive zip = MakeTwoEntryArchive();
         c.apply(zip);
-        EXPECT_FALSE(ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size()));
+        EXPECT_FALSE(zip.Open());
     }
 }
 
@@ -165,7 +167,7 @@ TEST(ZipArchiveFaults, DamagedEntriesFailToExtract)
         SCOPED_TRACE(c.what);
         TestArchive zip = MakeTwoEntryArchive();
         c.apply(zip);
-        auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+        auto archive = zip.Open();
         ASSERT_TRUE(archive);
         ZipEntryInfo info;
         ASSERT_EQ(kZipOk, archive->EntryInfo(0, &info));
@@ -186,7 +188,7 @@ TEST(ZipArchiveFaults, AStoredEntryMustHoldItsDeclaredSize)
     // Stored, but the compressed size claims less than the uncompressed one.
     zip.Set32(zip.CentralHeader(1) + 20, 699);
     zip.Set32(zip.LocalHeader(1) + 18, 699);
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    auto archive = zip.Open();
     ASSERT_TRUE(archive);
     std::vector<uint8_t> buffer(700);
     EXPECT_EQ(kZipUnzipFailed, archive->ExtractToMemory(1, buffer.data(), buffer.size()));
@@ -195,7 +197,7 @@ TEST(ZipArchiveFaults, AStoredEntryMustHoldItsDeclaredSize)
 TEST(ZipArchiveFaults, ABufferSmallerThanTheEntryIsRefused)
 {
     TestArchive zip = MakeTwoEntryArchive();
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    auto archive = zip.Open();
     ASSERT_TRUE(archive);
     std::vector<uint8_t> buffer(2999);
     EXPECT_EQ(kZipUnzipFailed, archive->ExtractToMemory(0, buffer.data(), buffer.size()));
@@ -213,7 +215,7 @@ TEST(ZipArchiveFaults, FindingWithInfoChecksTheLocalHeader)
         SCOPED_TRACE(c.what);
         TestArchive zip = MakeTwoEntryArchive();
         zip.Set32(zip.LocalHeader(0) + c.field, c.value);
-        auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+        auto archive = zip.Open();
         ASSERT_TRUE(archive);
         int index = -1;
         ZipEntryInfo info;
@@ -222,7 +224,7 @@ TEST(ZipArchiveFaults, FindingWithInfoChecksTheLocalHeader)
     }
     TestArchive zip = MakeTwoEntryArchive();
     zip.Set32(zip.CentralHeader(0) + 42, 0xFFFFFFF0u);
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    auto archive = zip.Open();
     ASSERT_TRUE(archive);
     int index = -1;
     ZipEntryInfo info;
@@ -237,7 +239,7 @@ TEST(ZipArchiveFaults, AnEntryThatInflatesFarBeyondItsDeclaredSizeStopsAtOnce)
     writer.Add("bomb.xml", zeros.data(), zeros.size(), SkinPacker::ZipWriter::Method::kDeflated);
     TestArchive zip{writer.Finish()};
     SetBoth32(zip, 24, 22, 100);
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
+    auto archive = zip.Open();
     ASSERT_TRUE(archive);
     std::vector<uint8_t> buffer(100);
     EXPECT_EQ(kZipUnzipFailed, archive->ExtractToMemory(0, buffer.data(), buffer.size()));

@@ -21,6 +21,19 @@ std::vector<uint8_t> Extract(ZipArchive& archive, int index)
     return bytes;
 }
 
+// The two-entry archive opened from memory.
+class TwoEntryArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        archive = zip.Open();
+        ASSERT_TRUE(archive);
+    }
+
+    TestArchive zip = MakeTwoEntryArchive();
+    std::unique_ptr<ZipArchive> archive;
+};
+
 } // namespace
 
 TEST(ZipArchive, TheBuiltSkinArchiveHoldsEveryFixtureFileWithStoredAndDeflatedEntries)
@@ -43,12 +56,8 @@ TEST(ZipArchive, TheBuiltSkinArchiveHoldsEveryFixtureFileWithStoredAndDeflatedEn
     EXPECT_TRUE(sawDeflated);
 }
 
-TEST(ZipArchive, FindsNamesByTheSkinRules)
+TEST_F(TwoEntryArchiveTest, FindsNamesByTheSkinRules)
 {
-    TestArchive zip = MakeTwoEntryArchive();
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
-    ASSERT_TRUE(archive);
-
     struct Case { const char* name; bool ignoreCase; int index; };
     const std::string longName(ZipArchive::kMaxNameLength, 'a');
     const Case kCases[] = {
@@ -74,11 +83,8 @@ TEST(ZipArchive, FindsNamesByTheSkinRules)
     }
 }
 
-TEST(ZipArchive, FindsByTheNameHeldInTheInfoRecordItFills)
+TEST_F(TwoEntryArchiveTest, FindsByTheNameHeldInTheInfoRecordItFills)
 {
-    TestArchive zip = MakeTwoEntryArchive();
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
-    ASSERT_TRUE(archive);
     ZipEntryInfo info;
     ASSERT_EQ(kZipOk, archive->EntryInfo(1, &info));
     int index = -1;
@@ -129,11 +135,8 @@ TEST(ZipArchive, ArchivesMadeByOtherToolsRead)
     EXPECT_EQ("hello hello hello hello\n", std::string(text.begin(), text.end()));
 }
 
-TEST(ZipArchive, ReportsSizesAttributesAndTimesOfAnEntry)
+TEST_F(TwoEntryArchiveTest, ReportsSizesAttributesAndTimesOfAnEntry)
 {
-    TestArchive zip = MakeTwoEntryArchive();
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
-    ASSERT_TRUE(archive);
     ZipEntryInfo info;
     ASSERT_EQ(kZipOk, archive->EntryInfo(1, &info));
     EXPECT_EQ("images/noise.bin", info.name);
@@ -145,11 +148,8 @@ TEST(ZipArchive, ReportsSizesAttributesAndTimesOfAnEntry)
     EXPECT_EQ(132223104000000000ull, info.modificationTime);
 }
 
-TEST(ZipArchive, ReadingAnEntryAgainDeliversTheSameBytes)
+TEST_F(TwoEntryArchiveTest, ReadingAnEntryAgainDeliversTheSameBytes)
 {
-    TestArchive zip = MakeTwoEntryArchive();
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
-    ASSERT_TRUE(archive);
     const std::vector<uint8_t> first = Extract(*archive, 0);
     const std::string text = SampleText(3000);
     EXPECT_EQ(std::vector<uint8_t>(text.begin(), text.end()), first);
@@ -209,11 +209,8 @@ TEST(ZipArchive, AnEmptyArchiveOpensWithNoEntries)
     EXPECT_EQ(kZipEntryNotFound, archive->FindEntry("a", true, &index, nullptr));
 }
 
-TEST(ZipArchive, BadIndexesAndAClosedArchiveAnswerTheirCodes)
+TEST_F(TwoEntryArchiveTest, BadIndexesAndAClosedArchiveAnswerTheirCodes)
 {
-    TestArchive zip = MakeTwoEntryArchive();
-    auto archive = ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size());
-    ASSERT_TRUE(archive);
     uint8_t buffer[4000];
     EXPECT_EQ(kZipNoArchiveOrIndex, archive->ExtractToMemory(-1, buffer, sizeof buffer));
     EXPECT_EQ(kZipNoArchiveOrIndex, archive->ExtractToMemory(2, buffer, sizeof buffer));
