@@ -40,7 +40,6 @@ protected:
     {
         table.images[L"bg.png"] = MakeImage(10, 10, std::vector<uint32_t>(100, kGreen), false);
         table.images[L"PNG:132"] = MakeImage(4, 4, std::vector<uint32_t>(16, 0xFFFF0000), false);
-        canvas.Fill(kBlack);
     }
 
     bool Paint(ImageDescriptor& d, HDC dc)
@@ -50,7 +49,7 @@ protected:
 
     const RECT kView = {20, 10, 100, 70};
     ImageTable table;
-    DibCanvas canvas{120, 80};
+    DibCanvas canvas{120, 80, kBlack};
 };
 
 TEST_F(ImageDescriptorTest, BareNameLoadsOnceAndDrawsOverTheView)
@@ -83,11 +82,10 @@ TEST_F(ImageDescriptorTest, DestinationOffsetsAreClampedToTheView)
     EXPECT_EQ(kBlack, canvas.Pixel(29, 20));
     EXPECT_EQ(kBlack, canvas.Pixel(70, 59));
 
-    DibCanvas other(120, 80);
-    other.Fill(kBlack);
+    DibCanvas other(120, 80, kBlack);
     ImageDescriptor wide;
     wide.Assign(L"file='bg.png' dest='60,50,500,500'");
-    ASSERT_TRUE(Renderer::PaintImageDescriptorFrom(other.Dc(), &ImageTable::Lookup, &table, kView, kView, wide));
+    ASSERT_TRUE(Paint(wide, other.Dc()));
     EXPECT_EQ(kGreen, other.Pixel(99, 69));
     EXPECT_EQ(kBlack, other.Pixel(100, 70));
     EXPECT_EQ(kBlack, other.Pixel(105, 75));

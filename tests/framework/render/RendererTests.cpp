@@ -1,5 +1,6 @@
 #include "framework/render/Renderer.h"
 
+#include "framework/core/OwnedHandle.h"
 #include "framework/render/AlphaCompositor.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/resources/ImageEntry.h"
@@ -58,9 +59,8 @@ TEST_P(RendererPaths, TranslucentFillIsPremultipliedOverTheBackground)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.colour);
-        DibCanvas canvas(8, 6);
+        DibCanvas canvas(8, 6, c.background);
         ASSERT_TRUE(canvas.IsValid());
-        canvas.Fill(c.background);
         Renderer::FillColor(canvas.Dc(), RECT{2, 1, 6, 5}, c.colour);
         EXPECT_TRUE(PixelNear(c.expected, canvas.Pixel(2, 1)));
         EXPECT_TRUE(PixelNear(c.expected, canvas.Pixel(5, 4)));
@@ -72,8 +72,7 @@ TEST_P(RendererPaths, TranslucentFillIsPremultipliedOverTheBackground)
 
 TEST(Renderer, OpaqueFillCoversTheRectangle)
 {
-    DibCanvas canvas(8, 6);
-    canvas.Fill(kSentinel);
+    DibCanvas canvas(8, 6, kSentinel);
     Renderer::FillColor(canvas.Dc(), RECT{1, 1, 7, 5}, 0xFF118BC4);
     EXPECT_TRUE(PixelNear(0x118BC4, canvas.Pixel(1, 1), false));
     EXPECT_TRUE(PixelNear(0x118BC4, canvas.Pixel(6, 4), false));
@@ -106,8 +105,7 @@ TEST_P(RendererPaths, NineGridKeepsCorners)
     for (bool translucent : {false, true}) {
         SCOPED_TRACE(translucent);
         const std::unique_ptr<ImageEntry> image = MakeImage(12, 12, CornerImage(translucent), translucent);
-        DibCanvas canvas(50, 40);
-        canvas.Fill(0xFF000000);
+        DibCanvas canvas(50, 40, 0xFF000000);
         const RECT dest = {5, 3, 45, 33};
         Renderer::BlitImage(canvas.Dc(), image->bitmap.get(), dest, dest, RECT{0, 0, 12, 12}, RECT{4, 4, 4, 4},
                             translucent, 255, false, false, false);
@@ -134,8 +132,7 @@ TEST_P(RendererPaths, TilingCoversExactlyItsRectangle)
     for (bool blended : {false, true}) {
         SCOPED_TRACE(blended);
         const std::unique_ptr<ImageEntry> image = MakeImage(3, 3, pattern, false);
-        DibCanvas canvas(24, 20);
-        canvas.Fill(kSentinel);
+        DibCanvas canvas(24, 20, kSentinel);
         const RECT dest = {5, 4, 16, 12};
         Renderer::BlitImage(canvas.Dc(), image->bitmap.get(), dest, RECT{0, 0, 24, 20}, RECT{0, 0, 3, 3}, RECT{},
                             false, blended ? 254 : 255, false, true, true);
@@ -151,8 +148,7 @@ TEST_P(RendererPaths, TilingCoversExactlyItsRectangle)
 TEST_P(RendererPaths, FadeAndHole)
 {
     const std::unique_ptr<ImageEntry> white = MakeImage(12, 12, std::vector<uint32_t>(144, 0xFFFFFFFF), false);
-    DibCanvas canvas(30, 30);
-    canvas.Fill(0xFF000000);
+    DibCanvas canvas(30, 30, 0xFF000000);
     const RECT dest = {0, 0, 30, 30};
     Renderer::BlitImage(canvas.Dc(), white->bitmap.get(), dest, dest, RECT{0, 0, 12, 12}, RECT{4, 4, 4, 4}, false,
                         128, true, false, false);
@@ -174,8 +170,7 @@ TEST(Renderer, OpaqueOneToOneCopiesOnlyThePaintedPart)
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = 0xFF000000 | static_cast<uint32_t>(i);
     const std::unique_ptr<ImageEntry> image = MakeImage(10, 10, pixels, false);
-    DibCanvas canvas(20, 20);
-    canvas.Fill(kSentinel);
+    DibCanvas canvas(20, 20, kSentinel);
     Renderer::BlitImage(canvas.Dc(), image->bitmap.get(), RECT{5, 5, 15, 15}, RECT{8, 0, 20, 7}, RECT{0, 0, 10, 10},
                         RECT{}, false, 255, false, false, false);
     EXPECT_EQ(pixels[3], canvas.Pixel(8, 5));
@@ -196,8 +191,7 @@ TEST(Renderer, BadInsetsAndSourcesDrawInsideTheImage)
         {{0, 0, 40, 40}, {}, false},
     };
     for (const Case& c : kCases) {
-        DibCanvas canvas(40, 40);
-        canvas.Fill(kSentinel);
+        DibCanvas canvas(40, 40, kSentinel);
         const RECT dest = {0, 0, 40, 40};
         Renderer::BlitImage(canvas.Dc(), image->bitmap.get(), dest, dest, c.source, c.corner, false, 255, false, c.tile,
                             c.tile);
@@ -236,8 +230,7 @@ TEST(Renderer, SoftwareBlendGivesThePlatformPixels)
 
 TEST_P(RendererPaths, GradientRunsFromFirstToSecondColour)
 {
-    DibCanvas canvas(16, 64);
-    canvas.Fill(0xFF000000);
+    DibCanvas canvas(16, 64, 0xFF000000);
     Renderer::FillGradient(canvas.Dc(), RECT{0, 0, 16, 64}, 0xFFFF0000, 0xFF0000FF, true, 16);
     const uint32_t top = canvas.Pixel(8, 0);
     const uint32_t bottom = canvas.Pixel(8, 63);
@@ -252,8 +245,7 @@ TEST_P(RendererPaths, GradientRunsFromFirstToSecondColour)
     }
 
     // Translucent: the mean alpha of the two colours (127) over white.
-    DibCanvas over(10, 10);
-    over.Fill(0xFFFFFFFF);
+    DibCanvas over(10, 10, 0xFFFFFFFF);
     Renderer::FillGradient(over.Dc(), RECT{0, 0, 10, 10}, 0xFF000000, 0x00000000, false, 16);
     EXPECT_TRUE(PixelNear(0x808080, over.Pixel(5, 5), false));
     // Both transparent: nothing.
@@ -263,8 +255,7 @@ TEST_P(RendererPaths, GradientRunsFromFirstToSecondColour)
 
 TEST(Renderer, StrokesAndPenStyles)
 {
-    DibCanvas canvas(20, 20);
-    canvas.Fill(0xFFFFFFFF);
+    DibCanvas canvas(20, 20, 0xFFFFFFFF);
     Renderer::StrokeRect(canvas.Dc(), RECT{2, 2, 18, 18}, 2, 0xFFFF0000, PS_SOLID);
     // Inside the frame: the outline starts at the rectangle's own edge.
     EXPECT_TRUE(PixelNear(0xFF0000, canvas.Pixel(2, 2), false));
@@ -281,8 +272,7 @@ TEST(Renderer, StrokesAndPenStyles)
                            {PS_SOLID, 0xFF0000FF, -3}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.style);
-        DibCanvas blank(20, 20);
-        blank.Fill(0xFFFFFFFF);
+        DibCanvas blank(20, 20, 0xFFFFFFFF);
         Renderer::StrokeRect(blank.Dc(), RECT{2, 2, 18, 18}, c.width, c.colour, c.style);
         Renderer::StrokeRoundRect(blank.Dc(), RECT{2, 2, 18, 18}, c.width, 4, 4, c.colour, c.style);
         if (c.style != PS_DASH && c.style != PS_DASHDOT)
@@ -292,8 +282,7 @@ TEST(Renderer, StrokesAndPenStyles)
     }
 
     // A plain solid line draws where it is asked to.
-    DibCanvas line(20, 20);
-    line.Fill(0xFFFFFFFF);
+    DibCanvas line(20, 20, 0xFFFFFFFF);
     Renderer::StrokeLine(line.Dc(), RECT{0, 5, 19, 5}, 1, 0xFF0000FF, PS_SOLID);
     EXPECT_TRUE(PixelNear(0x0000FF, line.Pixel(10, 5), false));
     EXPECT_EQ(0xFFFFFFFFu, line.Pixel(10, 6));
@@ -304,8 +293,7 @@ TEST(Renderer, StrokesAndPenStyles)
 
 TEST(Renderer, ClipScopesRestoreTheEarlierClip)
 {
-    DibCanvas canvas(20, 20);
-    canvas.Fill(0xFF000000);
+    DibCanvas canvas(20, 20, 0xFF000000);
     {
         ClipScope outer;
         Renderer::BeginRectClip(canvas.Dc(), RECT{2, 2, 12, 12}, outer);
@@ -329,17 +317,15 @@ TEST(Renderer, ClipScopesRestoreTheEarlierClip)
     EXPECT_TRUE(PixelNear(0x000000, canvas.Pixel(5, 5), false));   // blue stayed inside the inner clip
     EXPECT_TRUE(PixelNear(0x000000, canvas.Pixel(13, 5), false));  // white stayed inside the outer clip
     // No clip is left behind.
-    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
-    EXPECT_EQ(0, ::GetClipRgn(canvas.Dc(), region));
-    ::DeleteObject(region);
+    const GdiObject<HRGN> region(::CreateRectRgn(0, 0, 0, 0));
+    EXPECT_EQ(0, ::GetClipRgn(canvas.Dc(), region.get()));
     Renderer::FillColor(canvas.Dc(), RECT{0, 0, 20, 20}, 0xFFFFFFFF);
     EXPECT_TRUE(PixelNear(0xFFFFFF, canvas.Pixel(19, 19), false));
 }
 
 TEST(Renderer, RoundRectClipCutsTheCorners)
 {
-    DibCanvas canvas(20, 20);
-    canvas.Fill(0xFF000000);
+    DibCanvas canvas(20, 20, 0xFF000000);
     ClipScope scope;
     Renderer::BeginRoundRectClip(canvas.Dc(), RECT{0, 0, 20, 20}, RECT{0, 0, 19, 19}, 10, 10, scope);
     Renderer::FillColor(canvas.Dc(), RECT{0, 0, 20, 20}, 0xFFFFFFFF);
@@ -353,21 +339,20 @@ TEST(Renderer, CreateDib32IsBottomUp)
 {
     DibCanvas canvas(4, 4);
     uint32_t* bits = nullptr;
-    HBITMAP bitmap = Renderer::CreateDib32(canvas.Dc(), 4, 3, &bits);
-    ASSERT_NE(nullptr, bitmap);
+    const GdiObject<HBITMAP> bitmap(Renderer::CreateDib32(canvas.Dc(), 4, 3, &bits));
+    ASSERT_TRUE(bitmap);
     ASSERT_NE(nullptr, bits);
     BITMAP info = {};
-    ASSERT_EQ(static_cast<int>(sizeof info), ::GetObjectW(bitmap, sizeof info, &info));
+    ASSERT_EQ(static_cast<int>(sizeof info), ::GetObjectW(bitmap.get(), sizeof info, &info));
     EXPECT_EQ(4, info.bmWidth);
     EXPECT_EQ(3, info.bmHeight);
     EXPECT_EQ(32, info.bmBitsPixel);
     bits[0] = 0xFF00FF00;  // first row in memory is the bottom one
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = ::SelectObject(dc, bitmap);
-    EXPECT_EQ(RGB(0, 255, 0), ::GetPixel(dc, 0, 2));
-    ::SelectObject(dc, previous);
-    ::DeleteDC(dc);
-    ::DeleteObject(bitmap);
+    {
+        const MemoryDC dc(::CreateCompatibleDC(nullptr));
+        const SelectedObject selected(dc.get(), bitmap.get());
+        EXPECT_EQ(RGB(0, 255, 0), ::GetPixel(dc.get(), 0, 2));
+    }
     EXPECT_EQ(nullptr, Renderer::CreateDib32(canvas.Dc(), 0, 3, &bits));
     EXPECT_EQ(nullptr, bits);
 }
@@ -381,10 +366,11 @@ TEST(Renderer, ImageShiftIsComputedFromTheUnshiftedPixels)
     for (size_t i = 0; i < 4; ++i)
         image->unshiftedBits[i] = pixels[i];
     // GDI draws into the image first; the shift must see its own source, not what GDI wrote.
-    DibCanvas scratch(1, 1);
-    HGDIOBJ previous = ::SelectObject(scratch.Dc(), image->bitmap.get());
-    Renderer::FillColor(scratch.Dc(), RECT{0, 0, 2, 2}, 0xFF123456);
-    ::SelectObject(scratch.Dc(), previous);
+    {
+        DibCanvas scratch(1, 1);
+        const SelectedObject selected(scratch.Dc(), image->bitmap.get());
+        Renderer::FillColor(scratch.Dc(), RECT{0, 0, 2, 2}, 0xFF123456);
+    }
 
     Renderer::ShiftImageHSL(true, image.get(), 300, 100, 100);
     EXPECT_TRUE(PixelNear(0xFF00FF00, image->bits[0]));

@@ -3,6 +3,7 @@
 // A top-down 32-bit DIB section selected into a memory DC, for tests that draw with GDI and
 // read the pixels back; and a test image made the way the image loader makes one.
 
+#include "framework/core/OwnedHandle.h"
 #include "framework/render/AlphaCompositor.h"
 #include "framework/resources/ImageEntry.h"
 
@@ -16,25 +17,21 @@ namespace RenderTest {
 
 class DibCanvas {
 public:
-    DibCanvas(int width, int height) : width_(width), height_(height)
+    DibCanvas(int width, int height)
+        : width_(width),
+          height_(height),
+          dc_(::CreateCompatibleDC(nullptr)),
+          bitmap_(MakeDib(width, height, &bits_)),
+          selected_(dc_.get(), bitmap_.get())
     {
-        dc_ = ::CreateCompatibleDC(nullptr);
-        void* bits = nullptr;
-        bitmap_ = DIDizozodor::CreateTopDownDib(width, height, &bits);
-        bits_ = static_cast<uint32_t*>(bits);
-        previous_ = ::SelectObject(dc_, bitmap_);
     }
+    // Most tests start from one colour everywhere.
+    DibCanvas(int width, int height, uint32_t fill) : DibCanvas(width, height) { Fill(fill); }
     DibCanvas(const DibCanvas&) = delete;
     DibCanvas& operator=(const DibCanvas&) = delete;
-    ~DibCanvas()
-    {
-        ::SelectObject(dc_, previous_);
-        ::DeleteObject(bitmap_);
-        ::DeleteDC(dc_);
-    }
 
-    bool IsValid() const { return dc_ != nullptr && bits_ != nullptr; }
-    HDC Dc() const { return dc_; }
+    bool IsValid() const { return dc_ && bits_ != nullptr && selected_.IsSelected(); }
+    HDC Dc() const { return dc_.get(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
     uint32_t Pixel(int x, int y) const
@@ -45,7 +42,7 @@ public:
     void Fill(uint32_t pixel)
     {
         ::GdiFlush();
-        for (int i = 0; i < width_ * height_; ++i)
+        for (int i = 0; bits_ != nullptr && i < width_ * height_; ++i)
             bits_[i] = pixel;
     }
     void SetPixel(int x, int y, uint32_t pixel)
@@ -60,12 +57,21 @@ public:
     }
 
 private:
+    static HBITMAP MakeDib(int width, int height, uint32_t** bits)
+    {
+        void* memory = nullptr;
+        const HBITMAP bitmap = DIDizozodor::CreateTopDownDib(width, height, &memory);
+        *bits = static_cast<uint32_t*>(memory);
+        return bitmap;
+    }
+
     int width_;
     int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
     uint32_t* bits_ = nullptr;
+    // Declared in this order so the bitmap is put out of the DC before either is deleted.
+    DIDizozodor::MemoryDC dc_;
+    DIDizozodor::GdiObject<HBITMAP> bitmap_;
+    DIDizozodor::SelectedObject selected_;
 };
 
 // An image entry of the given premultiplied pixels (top row first).
@@ -84,7 +90,8 @@ inline std::unique_ptr<DIDizozodor::ImageEntry> MakeImage(int width, int height,
     return entry;
 }
 
-// The software stand-ins replace msimg32 for the life of the scope.
+// The software stand-ins replace msimg32 for the life of the scope; the platform paths are
+// back afterwards even when a failed assertion ends the test early.
 class SoftwareDrawing {
 public:
     explicit SoftwareDrawing(bool on) { DIDizozodor::AlphaCompositor::ForceSoftwareDrawing(on); }
