@@ -2,35 +2,26 @@
 
 namespace DIDizozodor {
 
-DelegateList::~DelegateList()
-{
-    for (int i = 0; i < delegates_.Size(); ++i)
-        delete static_cast<CDelegateBase*>(delegates_.SlotAt(i));
-}
-
 bool DelegateList::AddDelegate(const CDelegateBase& delegate)
 {
-    for (int i = 0; i < delegates_.Size(); ++i) {
-        const auto* listed = static_cast<const CDelegateBase*>(delegates_.SlotAt(i));
-        if (listed != nullptr && listed->SameTarget(delegate))
+    for (const std::unique_ptr<CDelegateBase>& listed : delegates_) {
+        if (listed->SameTarget(delegate))
             return false;
     }
-    CDelegateBase* copy = delegate.Clone();
-    if (copy == nullptr)
+    std::unique_ptr<CDelegateBase> copy(delegate.Clone());
+    if (!copy)
         return false;
-    if (!delegates_.PushBack(copy)) {
-        delete copy;
-        return false;
-    }
+    delegates_.push_back(std::move(copy));
     return true;
 }
 
 bool DelegateList::InvokeAll(void* param)
 {
-    // Indexed afresh on every pass: a delegate may add another one while it runs.
-    for (int i = 0; i < delegates_.Size(); ++i) {
-        auto* delegate = static_cast<CDelegateBase*>(delegates_.SlotAt(i));
-        if (delegate != nullptr && !delegate->Invoke(param))
+    // Indexed afresh on every pass: a delegate may add another one while it runs. The
+    // delegates themselves never move, only the list of them.
+    for (size_t i = 0; i < delegates_.size(); ++i) {
+        CDelegateBase* delegate = delegates_[i].get();
+        if (!delegate->Invoke(param))
             return false;
     }
     return true;

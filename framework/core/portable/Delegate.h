@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <new>
-
-#include "framework/core/portable/PtrArray.h"
+#include <vector>
 
 namespace DIDizozodor {
 
@@ -69,7 +69,6 @@ public:
     DelegateList() = default;
     DelegateList(const DelegateList&) = delete;
     DelegateList& operator=(const DelegateList&) = delete;
-    ~DelegateList();
 
     // Stores a copy unless a delegate with the same target is already listed. False when
     // nothing was added (already listed, or out of memory).
@@ -77,10 +76,10 @@ public:
     // Invokes in order and answers false at the first false answer; an empty list answers
     // true. Delegates added during the call are invoked too.
     bool InvokeAll(void* param);
-    bool HasDelegates() const { return !delegates_.NoItems(); }
+    bool HasDelegates() const { return !delegates_.empty(); }
 
 private:
-    PtrArray delegates_;
+    std::vector<std::unique_ptr<CDelegateBase>> delegates_;
 };
 
 } // namespace DIDizozodor
