@@ -40,7 +40,7 @@ std::unique_ptr<ImageEntry> MakeImage(int width, int height, bool translucent)
         for (int x = 0; x < width; ++x) {
             const uint32_t alpha = translucent ? static_cast<uint32_t>(128 + (x * 127) / width) : 255;
             entry->bits[y * width + x] =
-                PremultiplyColour(MakeColour(alpha, static_cast<uint32_t>(x * 5 & 0xFF), static_cast<uint32_t>(y * 3 & 0xFF), 160));
+                PremultiplyColor(MakeColor(alpha, static_cast<uint32_t>(x * 5 & 0xFF), static_cast<uint32_t>(y * 3 & 0xFF), 160));
         }
     return entry;
 }

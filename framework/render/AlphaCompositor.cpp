@@ -106,7 +106,7 @@ bool AlphaCompositor::SoftwareAlphaBlend(HDC destDc, const PixelRect& dest, HDC 
     return ::BitBlt(destDc, dest.left, dest.top, width, height, destinationCopy, 0, 0, SRCCOPY) != FALSE;
 }
 
-bool AlphaCompositor::PlatformGradientFill(HDC dc, const PixelRect& rect, uint32_t colourFrom, uint32_t colourTo,
+bool AlphaCompositor::PlatformGradientFill(HDC dc, const PixelRect& rect, uint32_t colorFrom, uint32_t colorTo,
                                            bool vertical)
 {
     const GradientFillFunction gradientFill = g_forceSoftware.load() ? nullptr : Functions().gradientFill;
@@ -115,15 +115,15 @@ bool AlphaCompositor::PlatformGradientFill(HDC dc, const PixelRect& rect, uint32
     TRIVERTEX vertices[2] = {};
     vertices[0].x = rect.left;
     vertices[0].y = rect.top;
-    vertices[0].Red = static_cast<COLOR16>(ColourRed(colourFrom) << 8);
-    vertices[0].Green = static_cast<COLOR16>(ColourGreen(colourFrom) << 8);
-    vertices[0].Blue = static_cast<COLOR16>(ColourBlue(colourFrom) << 8);
+    vertices[0].Red = static_cast<COLOR16>(ColorRed(colorFrom) << 8);
+    vertices[0].Green = static_cast<COLOR16>(ColorGreen(colorFrom) << 8);
+    vertices[0].Blue = static_cast<COLOR16>(ColorBlue(colorFrom) << 8);
     vertices[0].Alpha = 0xFF00;
     vertices[1].x = rect.right;
     vertices[1].y = rect.bottom;
-    vertices[1].Red = static_cast<COLOR16>(ColourRed(colourTo) << 8);
-    vertices[1].Green = static_cast<COLOR16>(ColourGreen(colourTo) << 8);
-    vertices[1].Blue = static_cast<COLOR16>(ColourBlue(colourTo) << 8);
+    vertices[1].Red = static_cast<COLOR16>(ColorRed(colorTo) << 8);
+    vertices[1].Green = static_cast<COLOR16>(ColorGreen(colorTo) << 8);
+    vertices[1].Blue = static_cast<COLOR16>(ColorBlue(colorTo) << 8);
     vertices[1].Alpha = 0xFF00;
     GRADIENT_RECT gradientRect = {0, 1};
     return gradientFill(dc, vertices, 2, &gradientRect, 1, vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H) !=

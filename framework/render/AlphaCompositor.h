@@ -25,9 +25,9 @@ public:
     static bool SoftwareAlphaBlend(HDC destDc, const PixelRect& dest, HDC sourceDc, const PixelRect& source,
                                    uint32_t constantAlpha, bool perPixelAlpha);
 
-    // A two-colour gradient over `rect` (colours 0xAARRGGBB, alpha ignored), top to bottom or
+    // A two-color gradient over `rect` (colors 0xAARRGGBB, alpha ignored), top to bottom or
     // left to right, with msimg32's GradientFill. False when there is none.
-    static bool PlatformGradientFill(HDC dc, const PixelRect& rect, uint32_t colourFrom, uint32_t colourTo,
+    static bool PlatformGradientFill(HDC dc, const PixelRect& rect, uint32_t colorFrom, uint32_t colorTo,
                                      bool vertical);
 
     // Makes the software paths stand in for msimg32 (benchmarks and tests compare both).

@@ -1,8 +1,8 @@
 #pragma once
 
-// The framework's drawing operations on a GDI device context: colour fills and gradients,
+// The framework's drawing operations on a GDI device context: color fills and gradients,
 // lines and hollow rectangles, plain text, images with nine-grid scaling, tiling and constant
-// opacity, the image descriptor, and the clip scope. Colours are 0xAARRGGBB; alpha 0 draws
+// opacity, the image descriptor, and the clip scope. Colors are 0xAARRGGBB; alpha 0 draws
 // nothing. Every GDI object an operation makes is gone when it returns, except bitmaps it
 // answers. UI threads only.
 
@@ -39,19 +39,19 @@ public:
 
 class Renderer {
 public:
-    static void FillColor(HDC dc, const RECT& rect, uint32_t colour);
+    static void FillColor(HDC dc, const RECT& rect, uint32_t color);
     // steps chooses the number of bands where the platform has no gradient fill.
-    static void FillGradient(HDC dc, const RECT& rect, uint32_t colourFrom, uint32_t colourTo, bool vertical,
+    static void FillGradient(HDC dc, const RECT& rect, uint32_t colorFrom, uint32_t colorTo, bool vertical,
                              int steps);
     // From (left, top) to (right, bottom).
-    static void StrokeLine(HDC dc, const RECT& rect, int width, uint32_t colour, int penStyle = PS_SOLID);
+    static void StrokeLine(HDC dc, const RECT& rect, int width, uint32_t color, int penStyle = PS_SOLID);
     // The outline lies inside the rectangle. Pen styles that cannot be made inside the frame
     // draw nothing.
-    static void StrokeRect(HDC dc, const RECT& rect, int width, uint32_t colour, int penStyle = PS_SOLID);
+    static void StrokeRect(HDC dc, const RECT& rect, int width, uint32_t color, int penStyle = PS_SOLID);
     static void StrokeRoundRect(HDC dc, const RECT& rect, int width, int ellipseWidth, int ellipseHeight,
-                                uint32_t colour, int penStyle = PS_SOLID);
+                                uint32_t color, int penStyle = PS_SOLID);
     // DrawText in `font`; `&` is never an accelerator marker. Nothing without a text.
-    static void PaintPlainText(HDC dc, HFONT font, const RECT& rect, const wchar_t* text, uint32_t colour,
+    static void PaintPlainText(HDC dc, HFONT font, const RECT& rect, const wchar_t* text, uint32_t color,
                                UINT styleFlags);
 
     // Draws `source` of the bitmap onto `dest`, only the pieces that meet `paint`; see
@@ -62,7 +62,7 @@ public:
     // Where descriptors get their images (a view host's image table); resType is null for
     // skin files.
     using ImageLookup = ImageEntry* (*)(void* context, const wchar_t* name, const wchar_t* resType,
-                                        uint32_t maskColour, bool hslAdjustable);
+                                        uint32_t maskColor, bool hslAdjustable);
     // Loads the descriptor's image through `lookup` on first use and draws it into the view.
     // False when the image cannot be had; with no dc it only loads. A null lookup (a view
     // not yet in a host) fails without counting as a try, so the image loads once it has one.

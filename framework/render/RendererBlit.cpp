@@ -1,4 +1,4 @@
-// Image blits and the colour fill that goes through them.
+// Image blits and the color fill that goes through them.
 
 #include "framework/render/Renderer.h"
 
@@ -95,12 +95,12 @@ void Renderer::BlitImage(HDC dc, HBITMAP bitmap, const RECT& dest, const RECT& p
               tileX, tileY);
 }
 
-void Renderer::FillColor(HDC dc, const RECT& rect, uint32_t colour)
+void Renderer::FillColor(HDC dc, const RECT& rect, uint32_t color)
 {
-    if (dc == nullptr || ColourAlpha(colour) == 0 || rect.right <= rect.left || rect.bottom <= rect.top)
+    if (dc == nullptr || ColorAlpha(color) == 0 || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
-    if (ColourAlpha(colour) == 255) {
-        const COLORREF previous = ::SetBkColor(dc, ColourToBgr(colour));
+    if (ColorAlpha(color) == 255) {
+        const COLORREF previous = ::SetBkColor(dc, ColorToBgr(color));
         ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
         if (previous != CLR_INVALID)
             ::SetBkColor(dc, previous);
@@ -109,10 +109,10 @@ void Renderer::FillColor(HDC dc, const RECT& rect, uint32_t colour)
     RenderScratch* scratch = RenderScratch::ForThisThread();
     if (scratch == nullptr)
         return;
-    // The blend reads premultiplied pixels: a colour stored as written would count its
+    // The blend reads premultiplied pixels: a color stored as written would count its
     // channels at full strength (#80FF0000 over black would come out full red, not half).
     ::GdiFlush();
-    *scratch->pixelBits = PremultiplyColour(colour);
+    *scratch->pixelBits = PremultiplyColor(color);
     const RECT onePixel = {0, 0, 1, 1};
     const RECT noInsets = {};
     BlitSized(dc, scratch->pixel.get(), 1, 1, rect, rect, onePixel, noInsets, true, 255, false, false, false);

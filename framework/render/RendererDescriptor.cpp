@@ -47,7 +47,7 @@ ImageEntry* LoadDescriptorImage(Renderer::ImageLookup lookup, void* context, Ima
     if (d.imageName.IsBlank())
         return nullptr;
     const wchar_t* resType = fields.fromResource && !fields.resType.IsBlank() ? fields.resType.Text() : nullptr;
-    return lookup(context, d.imageName.Text(), resType, fields.maskColour, fields.hslAdjustable);
+    return lookup(context, d.imageName.Text(), resType, fields.maskColor, fields.hslAdjustable);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Gradients, lines and hollow rectangles, plain text, new bitmaps and the image colour shift.
+// Gradients, lines and hollow rectangles, plain text, new bitmaps and the image color shift.
 
 #include "framework/render/Renderer.h"
 
@@ -15,14 +15,14 @@ namespace DIDizozodor {
 
 namespace {
 
-void FillOpaque(HDC dc, const RECT& rect, uint32_t colour)
+void FillOpaque(HDC dc, const RECT& rect, uint32_t color)
 {
-    ::SetBkColor(dc, ColourToBgr(colour));
+    ::SetBkColor(dc, ColorToBgr(color));
     ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
 }
 
-// Bands of one colour each, for a platform without GradientFill.
-void FillGradientBands(HDC dc, const PixelRect& rect, uint32_t colourFrom, uint32_t colourTo, bool vertical, int steps)
+// Bands of one color each, for a platform without GradientFill.
+void FillGradientBands(HDC dc, const PixelRect& rect, uint32_t colorFrom, uint32_t colorTo, bool vertical, int steps)
 {
     const COLORREF previous = ::GetBkColor(dc);
     const int count = GradientBandCount(steps);
@@ -31,16 +31,16 @@ void FillGradientBands(HDC dc, const PixelRect& rect, uint32_t colourFrom, uint3
         if (band.IsEmpty())
             continue;
         const RECT bandRect = {band.left, band.top, band.right, band.bottom};
-        FillOpaque(dc, bandRect, GradientBandColour(colourFrom, colourTo, i, count));
+        FillOpaque(dc, bandRect, GradientBandColor(colorFrom, colorTo, i, count));
     }
     ::SetBkColor(dc, previous);
 }
 
-void FillGradientOpaque(HDC dc, const PixelRect& rect, uint32_t colourFrom, uint32_t colourTo, bool vertical,
+void FillGradientOpaque(HDC dc, const PixelRect& rect, uint32_t colorFrom, uint32_t colorTo, bool vertical,
                         int steps)
 {
-    if (!AlphaCompositor::PlatformGradientFill(dc, rect, colourFrom, colourTo, vertical))
-        FillGradientBands(dc, rect, colourFrom, colourTo, vertical, steps);
+    if (!AlphaCompositor::PlatformGradientFill(dc, rect, colorFrom, colorTo, vertical))
+        FillGradientBands(dc, rect, colorFrom, colorTo, vertical, steps);
 }
 
 // Only the basic pen styles can be made with CreatePen; the others (user styles, or a style
@@ -51,13 +51,13 @@ bool IsDrawablePenStyle(int style)
     return style >= PS_SOLID && style <= PS_INSIDEFRAME;
 }
 
-// Draws with a pen of the style, width and colour selected, and the null brush when hollow.
+// Draws with a pen of the style, width and color selected, and the null brush when hollow.
 template <typename Draw>
-void WithPen(HDC dc, int style, int width, uint32_t colour, bool hollow, Draw draw)
+void WithPen(HDC dc, int style, int width, uint32_t color, bool hollow, Draw draw)
 {
-    if (dc == nullptr || ColourAlpha(colour) == 0 || width < 0 || !IsDrawablePenStyle(style))
+    if (dc == nullptr || ColorAlpha(color) == 0 || width < 0 || !IsDrawablePenStyle(style))
         return;
-    GdiObject<HPEN> pen(::CreatePen(style, width, ColourToBgr(colour)));
+    GdiObject<HPEN> pen(::CreatePen(style, width, ColorToBgr(color)));
     if (!pen)
         return;
     SelectedObject selectedPen(dc, pen.get());
@@ -69,15 +69,15 @@ void WithPen(HDC dc, int style, int width, uint32_t colour, bool hollow, Draw dr
 
 } // namespace
 
-void Renderer::FillGradient(HDC dc, const RECT& rect, uint32_t colourFrom, uint32_t colourTo, bool vertical,
+void Renderer::FillGradient(HDC dc, const RECT& rect, uint32_t colorFrom, uint32_t colorTo, bool vertical,
                             int steps)
 {
-    const uint32_t opacity = GradientOpacity(colourFrom, colourTo);
+    const uint32_t opacity = GradientOpacity(colorFrom, colorTo);
     if (dc == nullptr || opacity == 0 || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
     const PixelRect area{rect.left, rect.top, rect.right, rect.bottom};
     if (opacity == 255) {
-        FillGradientOpaque(dc, area, colourFrom, colourTo, vertical, steps);
+        FillGradientOpaque(dc, area, colorFrom, colorTo, vertical, steps);
         return;
     }
     // Translucent: drawn off-screen at the origin and blended on as a whole.
@@ -85,13 +85,13 @@ void Renderer::FillGradient(HDC dc, const RECT& rect, uint32_t colourFrom, uint3
     if (scratch == nullptr || !scratch->gradient.Reserve(area.Width(), area.Height()))
         return;
     const PixelRect local{0, 0, area.Width(), area.Height()};
-    FillGradientOpaque(scratch->gradient.Dc(), local, colourFrom, colourTo, vertical, steps);
+    FillGradientOpaque(scratch->gradient.Dc(), local, colorFrom, colorTo, vertical, steps);
     AlphaCompositor::Blend(dc, area, scratch->gradient.Dc(), local, opacity, false);
 }
 
-void Renderer::StrokeLine(HDC dc, const RECT& rect, int width, uint32_t colour, int penStyle)
+void Renderer::StrokeLine(HDC dc, const RECT& rect, int width, uint32_t color, int penStyle)
 {
-    WithPen(dc, penStyle, width, colour, false, [&] {
+    WithPen(dc, penStyle, width, color, false, [&] {
         POINT previous = {};
         ::MoveToEx(dc, rect.left, rect.top, &previous);
         ::LineTo(dc, rect.right, rect.bottom);
@@ -99,16 +99,16 @@ void Renderer::StrokeLine(HDC dc, const RECT& rect, int width, uint32_t colour, 
     });
 }
 
-void Renderer::StrokeRect(HDC dc, const RECT& rect, int width, uint32_t colour, int penStyle)
+void Renderer::StrokeRect(HDC dc, const RECT& rect, int width, uint32_t color, int penStyle)
 {
-    WithPen(dc, penStyle | PS_INSIDEFRAME, width, colour, true,
+    WithPen(dc, penStyle | PS_INSIDEFRAME, width, color, true,
             [&] { ::Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom); });
 }
 
 void Renderer::StrokeRoundRect(HDC dc, const RECT& rect, int width, int ellipseWidth, int ellipseHeight,
-                               uint32_t colour, int penStyle)
+                               uint32_t color, int penStyle)
 {
-    WithPen(dc, penStyle | PS_INSIDEFRAME, width, colour, true, [&] {
+    WithPen(dc, penStyle | PS_INSIDEFRAME, width, color, true, [&] {
         ::RoundRect(dc, rect.left, rect.top, rect.right, rect.bottom, ellipseWidth, ellipseHeight);
     });
 }
@@ -138,18 +138,18 @@ void Renderer::ShiftImageHSL(bool apply, ImageEntry* entry, int16_t hue, int16_t
     ShiftPremultipliedPixelsHSL(entry->unshiftedBits.get(), entry->bits, count, hue, saturation, luminance);
 }
 
-void Renderer::PaintPlainText(HDC dc, HFONT font, const RECT& rect, const wchar_t* text, uint32_t colour,
+void Renderer::PaintPlainText(HDC dc, HFONT font, const RECT& rect, const wchar_t* text, uint32_t color,
                               UINT styleFlags)
 {
-    if (dc == nullptr || text == nullptr || text[0] == L'\0' || ColourAlpha(colour) == 0)
+    if (dc == nullptr || text == nullptr || text[0] == L'\0' || ColorAlpha(color) == 0)
         return;
     const int previousMode = ::SetBkMode(dc, TRANSPARENT);
-    const COLORREF previousColour = ::SetTextColor(dc, ColourToBgr(colour));
+    const COLORREF previousColor = ::SetTextColor(dc, ColorToBgr(color));
     SelectedObject selectedFont(dc, font);
     RECT area = rect;
     ::DrawTextW(dc, text, -1, &area, styleFlags | DT_NOPREFIX);
-    if (previousColour != CLR_INVALID)
-        ::SetTextColor(dc, previousColour);
+    if (previousColor != CLR_INVALID)
+        ::SetTextColor(dc, previousColor);
     if (previousMode != 0)
         ::SetBkMode(dc, previousMode);
 }

@@ -39,7 +39,7 @@ private:
 struct RenderScratch {
     // Source bitmaps are selected here for the length of one blit.
     MemoryDC sourceDC;
-    // The one pixel of a translucent colour fill.
+    // The one pixel of a translucent color fill.
     GdiObject<HBITMAP> pixel;
     uint32_t* pixelBits = nullptr;
     // A translucent gradient is drawn here before it is blended.

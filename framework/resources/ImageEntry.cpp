@@ -18,7 +18,7 @@ HBITMAP CreateTopDownDib(int width, int height, void** bits)
     return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
-std::unique_ptr<ImageEntry> DecodeImageBytes(const void* bytes, size_t length, uint32_t maskColour,
+std::unique_ptr<ImageEntry> DecodeImageBytes(const void* bytes, size_t length, uint32_t maskColor,
                                              DibFactory makeDib)
 {
     DecodedImage image;
@@ -32,7 +32,7 @@ std::unique_ptr<ImageEntry> DecodeImageBytes(const void* bytes, size_t length, u
 
     auto entry = std::make_unique<ImageEntry>();
     const size_t count = static_cast<size_t>(image.Width()) * static_cast<size_t>(image.Height());
-    entry->hasAlpha = ConvertToPremultipliedBgra(image.Rgba(), count, maskColour, static_cast<uint8_t*>(bits));
+    entry->hasAlpha = ConvertToPremultipliedBgra(image.Rgba(), count, maskColor, static_cast<uint8_t*>(bits));
     entry->bitmap = std::move(bitmap);
     entry->bits = static_cast<uint32_t*>(bits);
     entry->width = image.Width();

@@ -16,16 +16,16 @@ namespace DIDizozodor {
 
 struct ImageEntry {
     GdiObject<HBITMAP> bitmap;
-    // The DIB's own pixel memory: bytes B, G, R, A per pixel, colours premultiplied by alpha.
+    // The DIB's own pixel memory: bytes B, G, R, A per pixel, colors premultiplied by alpha.
     uint32_t* bits = nullptr;
-    // Kept only for images that take part in the global colour shift.
+    // Kept only for images that take part in the global color shift.
     std::unique_ptr<uint32_t[]> unshiftedBits;
     int32_t width = 0;
     int32_t height = 0;
     bool hasAlpha = false;
     bool hslAdjustable = false;
     UIString resType;
-    uint32_t maskColour = 0;
+    uint32_t maskColor = 0;
 };
 
 // Makes a 32-bit top-down DIB section of width x height; the platform's own by default, a
@@ -36,7 +36,7 @@ HBITMAP CreateTopDownDib(int width, int height, void** bits);
 // Decodes image file bytes into a new entry (mask applied, hslAdjustable false, no copy of
 // the pixels). None when the bytes do not decode, exceed the caps, or the bitmap cannot be
 // made; nothing is left allocated then.
-std::unique_ptr<ImageEntry> DecodeImageBytes(const void* bytes, size_t length, uint32_t maskColour,
+std::unique_ptr<ImageEntry> DecodeImageBytes(const void* bytes, size_t length, uint32_t maskColor,
                                              DibFactory makeDib = CreateTopDownDib);
 
 // Deletes the bitmap (and with it `bits`) and the pixel copy; with deleteRecord also the

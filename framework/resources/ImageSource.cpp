@@ -27,12 +27,12 @@ bool ReadImageBytes(const wchar_t* name, WORD resourceId, const wchar_t* resType
 }
 
 std::unique_ptr<ImageEntry> DecodeImage(const wchar_t* name, WORD resourceId, const wchar_t* resType,
-                                        uint32_t maskColour)
+                                        uint32_t maskColor)
 {
     std::vector<uint8_t> bytes;
     if (!ReadImageBytes(name, resourceId, resType, &bytes))
         return nullptr;
-    return DecodeImageBytes(bytes.data(), bytes.size(), maskColour);
+    return DecodeImageBytes(bytes.data(), bytes.size(), maskColor);
 }
 
 } // namespace DIDizozodor

@@ -20,6 +20,6 @@ bool ReadImageBytes(const wchar_t* name, WORD resourceId, const wchar_t* resType
 // Reads the bytes as above and decodes them into a new entry with the mask applied; none on
 // any failure.
 std::unique_ptr<ImageEntry> DecodeImage(const wchar_t* name, WORD resourceId, const wchar_t* resType,
-                                        uint32_t maskColour);
+                                        uint32_t maskColor);
 
 } // namespace DIDizozodor

@@ -13,10 +13,10 @@ namespace DIDizozodor {
 
 namespace {
 
-ImageEntry* HostImageLookup(void* context, const wchar_t* name, const wchar_t* resType, uint32_t maskColour,
+ImageEntry* HostImageLookup(void* context, const wchar_t* name, const wchar_t* resType, uint32_t maskColor,
                             bool hslAdjustable)
 {
-    return static_cast<ViewHost*>(context)->ImageByNameOrLoad(name, resType, maskColour, hslAdjustable);
+    return static_cast<ViewHost*>(context)->ImageByNameOrLoad(name, resType, maskColor, hslAdjustable);
 }
 
 } // namespace
@@ -28,17 +28,17 @@ bool HostRenderer::PaintImageDescriptor(HDC dc, ViewHost* host, const RECT& view
                                               paint, descriptor);
 }
 
-void HostRenderer::PaintPlainText(HDC dc, ViewHost* host, const RECT& rect, const wchar_t* text, uint32_t colour,
+void HostRenderer::PaintPlainText(HDC dc, ViewHost* host, const RECT& rect, const wchar_t* text, uint32_t color,
                                   int fontId, UINT styleFlags)
 {
-    if (dc == nullptr || host == nullptr || text == nullptr || text[0] == L'\0' || ColourAlpha(colour) == 0)
+    if (dc == nullptr || host == nullptr || text == nullptr || text[0] == L'\0' || ColorAlpha(color) == 0)
         return;
     UIString expanded(text);
     ViewHost::ExpandLanguageTokens(expanded);
-    Renderer::PaintPlainText(dc, host->FontById(fontId), rect, expanded.Text(), colour, styleFlags);
+    Renderer::PaintPlainText(dc, host->FontById(fontId), rect, expanded.Text(), color, styleFlags);
 }
 
-HBITMAP HostRenderer::RenderViewToBitmap(ViewHost* host, const RECT& rect, BaseView* stop, uint32_t overlayColour)
+HBITMAP HostRenderer::RenderViewToBitmap(ViewHost* host, const RECT& rect, BaseView* stop, uint32_t overlayColor)
 {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
@@ -63,8 +63,8 @@ HBITMAP HostRenderer::RenderViewToBitmap(ViewHost* host, const RECT& rect, BaseV
         if (BaseView* root = host->RootView())
             root->PaintView(paintDc.get(), rect, stop);
         ::BitBlt(copyDc.get(), 0, 0, width, height, paintDc.get(), rect.left, rect.top, SRCCOPY);
-        if (ColourAlpha(overlayColour) != 0)
-            Renderer::FillColor(copyDc.get(), RECT{0, 0, width, height}, overlayColour);
+        if (ColorAlpha(overlayColor) != 0)
+            Renderer::FillColor(copyDc.get(), RECT{0, 0, width, height}, overlayColor);
     }
     return result.release();
 }

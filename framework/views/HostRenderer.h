@@ -22,12 +22,12 @@ public:
                                      ImageDescriptor& descriptor);
     // DrawText with the host's font `fontId` and language tokens expanded. Nothing without a
     // text or a host.
-    static void PaintPlainText(HDC dc, ViewHost* host, const RECT& rect, const wchar_t* text, uint32_t colour,
+    static void PaintPlainText(HDC dc, ViewHost* host, const RECT& rect, const wchar_t* text, uint32_t color,
                                int fontId, UINT styleFlags);
     // A new 32-bit bitmap of `rect`'s size holding what the host's tree paints there (up to
-    // `stop` when given), with `overlayColour` filled over it when its alpha is not 0. The
+    // `stop` when given), with `overlayColor` filled over it when its alpha is not 0. The
     // caller deletes it. Null when it cannot be made.
-    static HBITMAP RenderViewToBitmap(ViewHost* host, const RECT& rect, BaseView* stop, uint32_t overlayColour);
+    static HBITMAP RenderViewToBitmap(ViewHost* host, const RECT& rect, BaseView* stop, uint32_t overlayColor);
 };
 
 } // namespace DIDizozodor

@@ -50,7 +50,7 @@ ViewHost::ViewHost()
     ViewHostShared& shared = HostShared();
     if (shared.fonts.Default().faceName.IsBlank())
         SetUpProcessDefaultFont(shared.fonts.Default());
-    colours_ = shared.colours;
+    colors_ = shared.colors;
     if (!shared.commonControlsReady) {
         // The tooltip control's class comes from here.
         ::InitCommonControls();

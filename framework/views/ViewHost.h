@@ -4,7 +4,7 @@
 // context, owns the root of the tree, keeps the name map, the focus, hover, pressed and key
 // views, and composes its parts: font, image and class-default tables, option groups, view
 // timers, the notification queue, deferred deletions and the tooltip. What all hosts share
-// (the host list, the shared tables and colours, the language texts) is process-wide; the
+// (the host list, the shared tables and colors, the language texts) is process-wide; the
 // module instance and skin location are the module context's, offered here under the
 // host's names too. UI thread only.
 
@@ -22,7 +22,7 @@
 #include "framework/core/portable/UIString.h"
 #include "framework/views/DeferredDeletes.h"
 #include "framework/views/FontTable.h"
-#include "framework/views/HostColours.h"
+#include "framework/views/HostColors.h"
 #include "framework/views/HostTooltip.h"
 #include "framework/views/ImageTable.h"
 #include "framework/views/NotificationQueue.h"
@@ -44,7 +44,7 @@ constexpr UINT kHostAsyncMessage = WM_APP + 1;
 // Turns an image name (a skin file, or with a resource type a resource id) into a new entry.
 // The resource layer installs it; until then no image can be loaded by name.
 using ImageDecoder = std::unique_ptr<ImageEntry> (*)(const wchar_t* name, WORD resourceId,
-                                                     const wchar_t* resType, uint32_t maskColour);
+                                                     const wchar_t* resType, uint32_t maskColor);
 
 class ViewHost {
 public:
@@ -101,13 +101,13 @@ public:
     void ClearFonts(bool shared);
 
     // Images.
-    ImageEntry* LoadImageEntry(const wchar_t* name, const wchar_t* resType = nullptr, uint32_t maskColour = 0,
+    ImageEntry* LoadImageEntry(const wchar_t* name, const wchar_t* resType = nullptr, uint32_t maskColor = 0,
                                bool hslAdjustable = false, bool shared = false);
     // Enters a decoded image under `name`. An entry already stored there keeps its record
     // and takes the new pixels, because image descriptors borrow the record.
     ImageEntry* AddImageEntry(const wchar_t* name, std::unique_ptr<ImageEntry> entry, bool shared = false);
     ImageEntry* ImageByName(const wchar_t* name);
-    ImageEntry* ImageByNameOrLoad(const wchar_t* name, const wchar_t* resType = nullptr, uint32_t maskColour = 0,
+    ImageEntry* ImageByNameOrLoad(const wchar_t* name, const wchar_t* resType = nullptr, uint32_t maskColor = 0,
                                   bool hslAdjustable = false);
     // Empties the table and frees every image's pixels. The records stay, without pixels,
     // until the host (or, for the shared table, the process) ends, because views' image
@@ -123,18 +123,18 @@ public:
     void SetWindowCustomAttribute(const wchar_t* name, const wchar_t* value);
     const wchar_t* WindowCustomAttribute(const wchar_t* name);
 
-    // Colours (0xAARRGGBB).
+    // Colors (0xAARRGGBB).
     // A shared setter also changes the host's value while the host still uses the process one.
-    uint32_t HostDisabledColor() const { return colours_.disabled; }
-    uint32_t HostTextColor() const { return colours_.text; }
-    uint32_t HostLinkColor() const { return colours_.link; }
-    uint32_t HostLinkHoverColor() const { return colours_.linkHover; }
-    uint32_t HostSelectedBkColor() const { return colours_.selectedBk; }
-    void SetHostDisabledColor(uint32_t colour, bool shared = false);
-    void SetHostTextColor(uint32_t colour, bool shared = false);
-    void SetHostLinkColor(uint32_t colour, bool shared = false);
-    void SetHostLinkHoverColor(uint32_t colour, bool shared = false);
-    void SetHostSelectedBkColor(uint32_t colour, bool shared = false);
+    uint32_t HostDisabledColor() const { return colors_.disabled; }
+    uint32_t HostTextColor() const { return colors_.text; }
+    uint32_t HostLinkColor() const { return colors_.link; }
+    uint32_t HostLinkHoverColor() const { return colors_.linkHover; }
+    uint32_t HostSelectedBkColor() const { return colors_.selectedBk; }
+    void SetHostDisabledColor(uint32_t color, bool shared = false);
+    void SetHostTextColor(uint32_t color, bool shared = false);
+    void SetHostLinkColor(uint32_t color, bool shared = false);
+    void SetHostLinkHoverColor(uint32_t color, bool shared = false);
+    void SetHostSelectedBkColor(uint32_t color, bool shared = false);
 
     // Window settings.
     void SetStartSize(int cx, int cy);
@@ -244,7 +244,7 @@ private:
         BaseView* view;
     };
 
-    void SetColour(uint32_t HostColours::*field, uint32_t colour, bool shared);
+    void SetColor(uint32_t HostColors::*field, uint32_t color, bool shared);
     static BaseView* RegisterNamePredicate(BaseView* view, void* data);
     void DeliverNotification(Notification& notification);
     void RunAsyncWork();
@@ -291,7 +291,7 @@ private:
     OptionGroupTable optionGroups_;
     StringPtrMap viewsByName_;
     OwnedStringMap<UIString> windowAttributes_;
-    HostColours colours_;
+    HostColors colors_;
     FontTable fonts_;
     ImageTable images_;
     OwnedStringMap<UIString> classDefaults_;

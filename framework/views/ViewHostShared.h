@@ -7,7 +7,7 @@
 #include "framework/core/portable/OwnedStringMap.h"
 #include "framework/core/portable/UIString.h"
 #include "framework/views/FontTable.h"
-#include "framework/views/HostColours.h"
+#include "framework/views/HostColors.h"
 #include "framework/views/ImageTable.h"
 #include "framework/views/ViewHost.h"
 
@@ -21,7 +21,7 @@ struct ViewHostShared {
     ImageTable images;
     OwnedStringMap<UIString> classDefaults;
     OwnedStringMap<UIString> languageStrings;
-    HostColours colours;
+    HostColors colors;
     bool commonControlsReady = false;
     bool hslShiftOn = false;
     short hslHue = 180;

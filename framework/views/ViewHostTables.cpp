@@ -1,4 +1,4 @@
-// The host's image and class-default tables, window attributes and settings, colours and the
+// The host's image and class-default tables, window attributes and settings, colors and the
 // process-wide language texts.
 
 #include "framework/views/ViewHost.h"
@@ -22,7 +22,7 @@ bool IsDecimalDigit(wchar_t ch)
 
 } // namespace
 
-ImageEntry* ViewHost::LoadImageEntry(const wchar_t* name, const wchar_t* resType, uint32_t maskColour,
+ImageEntry* ViewHost::LoadImageEntry(const wchar_t* name, const wchar_t* resType, uint32_t maskColor,
                                      bool hslAdjustable, bool shared)
 {
     if (name == nullptr || name[0] == L'\0')
@@ -40,18 +40,18 @@ ImageEntry* ViewHost::LoadImageEntry(const wchar_t* name, const wchar_t* resType
     const ImageDecoder decode = HostShared().imageDecoder;
     if (decode == nullptr)
         return nullptr;
-    std::unique_ptr<ImageEntry> entry = decode(name, resourceId, fromResource ? resType : nullptr, maskColour);
+    std::unique_ptr<ImageEntry> entry = decode(name, resourceId, fromResource ? resType : nullptr, maskColor);
     if (!entry)
         return nullptr;
     entry->hslAdjustable = hslAdjustable;
     if (fromResource)
         entry->resType = resType;
-    entry->maskColour = maskColour;
+    entry->maskColor = maskColor;
     if (hslAdjustable && entry->bits != nullptr && entry->width > 0 && entry->height > 0) {
         const size_t count = static_cast<size_t>(entry->width) * static_cast<size_t>(entry->height);
         entry->unshiftedBits.reset(new uint32_t[count]);
         std::memcpy(entry->unshiftedBits.get(), entry->bits, count * sizeof(uint32_t));
-        // A new image joins the colour shift already in force; its copy keeps the unshifted
+        // A new image joins the color shift already in force; its copy keeps the unshifted
         // pixels for a later change of the shift.
         short hue = 0;
         short saturation = 0;
@@ -73,12 +73,12 @@ ImageEntry* ViewHost::ImageByName(const wchar_t* name)
     return entry != nullptr ? entry : HostShared().images.Find(name);
 }
 
-ImageEntry* ViewHost::ImageByNameOrLoad(const wchar_t* name, const wchar_t* resType, uint32_t maskColour,
+ImageEntry* ViewHost::ImageByNameOrLoad(const wchar_t* name, const wchar_t* resType, uint32_t maskColor,
                                         bool hslAdjustable)
 {
     if (ImageEntry* entry = ImageByName(name))
         return entry;
-    return LoadImageEntry(name, resType, maskColour, hslAdjustable, false);
+    return LoadImageEntry(name, resType, maskColor, hslAdjustable, false);
 }
 
 void ViewHost::ClearImages(bool shared)
@@ -120,42 +120,42 @@ const wchar_t* ViewHost::WindowCustomAttribute(const wchar_t* name)
     return text != nullptr ? text->Text() : nullptr;
 }
 
-void ViewHost::SetColour(uint32_t HostColours::*field, uint32_t colour, bool shared)
+void ViewHost::SetColor(uint32_t HostColors::*field, uint32_t color, bool shared)
 {
     if (shared) {
-        uint32_t& sharedValue = HostShared().colours.*field;
+        uint32_t& sharedValue = HostShared().colors.*field;
         const uint32_t previous = sharedValue;
-        sharedValue = colour;
-        // A host that chose its own colour keeps it.
-        if (colours_.*field != previous)
+        sharedValue = color;
+        // A host that chose its own color keeps it.
+        if (colors_.*field != previous)
             return;
     }
-    colours_.*field = colour;
+    colors_.*field = color;
 }
 
-void ViewHost::SetHostDisabledColor(uint32_t colour, bool shared)
+void ViewHost::SetHostDisabledColor(uint32_t color, bool shared)
 {
-    SetColour(&HostColours::disabled, colour, shared);
+    SetColor(&HostColors::disabled, color, shared);
 }
 
-void ViewHost::SetHostTextColor(uint32_t colour, bool shared)
+void ViewHost::SetHostTextColor(uint32_t color, bool shared)
 {
-    SetColour(&HostColours::text, colour, shared);
+    SetColor(&HostColors::text, color, shared);
 }
 
-void ViewHost::SetHostLinkColor(uint32_t colour, bool shared)
+void ViewHost::SetHostLinkColor(uint32_t color, bool shared)
 {
-    SetColour(&HostColours::link, colour, shared);
+    SetColor(&HostColors::link, color, shared);
 }
 
-void ViewHost::SetHostLinkHoverColor(uint32_t colour, bool shared)
+void ViewHost::SetHostLinkHoverColor(uint32_t color, bool shared)
 {
-    SetColour(&HostColours::linkHover, colour, shared);
+    SetColor(&HostColors::linkHover, color, shared);
 }
 
-void ViewHost::SetHostSelectedBkColor(uint32_t colour, bool shared)
+void ViewHost::SetHostSelectedBkColor(uint32_t color, bool shared)
 {
-    SetColour(&HostColours::selectedBk, colour, shared);
+    SetColor(&HostColors::selectedBk, color, shared);
 }
 
 void ViewHost::SetStartSize(int cx, int cy)

@@ -23,7 +23,7 @@ void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
     PutBig32(out, static_cast<uint32_t>(crc32(0, &out[start], static_cast<uInt>(out.size() - start))));
 }
 
-std::vector<uint8_t> Encode(int width, int height, uint8_t colourType, int bytesPerPixel,
+std::vector<uint8_t> Encode(int width, int height, uint8_t colorType, int bytesPerPixel,
                             const uint8_t* pixels, bool flat)
 {
     const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel;
@@ -43,7 +43,7 @@ std::vector<uint8_t> Encode(int width, int height, uint8_t colourType, int bytes
     std::vector<uint8_t> header;
     PutBig32(header, static_cast<uint32_t>(width));
     PutBig32(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, colourType, 0, 0, 0});
+    header.insert(header.end(), {8, colorType, 0, 0, 0});
     PutChunk(png, "IHDR", header);
     PutChunk(png, "IDAT", packed);
     PutChunk(png, "IEND", {});

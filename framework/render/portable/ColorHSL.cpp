@@ -36,11 +36,11 @@ uint32_t ToByte(double value)
 
 } // namespace
 
-void ColorToHSL(uint32_t colour, double* hue, double* saturation, double* luminance)
+void ColorToHSL(uint32_t color, double* hue, double* saturation, double* luminance)
 {
-    const double r = ColourRed(colour) / 255.0;
-    const double g = ColourGreen(colour) / 255.0;
-    const double b = ColourBlue(colour) / 255.0;
+    const double r = ColorRed(color) / 255.0;
+    const double g = ColorGreen(color) / 255.0;
+    const double b = ColorBlue(color) / 255.0;
     const double maxValue = std::fmax(r, std::fmax(g, b));
     const double minValue = std::fmin(r, std::fmin(g, b));
     const double l = (maxValue + minValue) / 2.0;
@@ -74,9 +74,9 @@ void ColorToHSL(uint32_t colour, double* hue, double* saturation, double* lumina
         *luminance = l;
 }
 
-void ColorFromHSL(uint32_t* colour, double hue, double saturation, double luminance)
+void ColorFromHSL(uint32_t* color, double hue, double saturation, double luminance)
 {
-    if (colour == nullptr)
+    if (color == nullptr)
         return;
     const double l = luminance;
     const double s = saturation;
@@ -86,17 +86,17 @@ void ColorFromHSL(uint32_t* colour, double hue, double saturation, double lumina
     const uint32_t red = ToByte(HueToChannel(p, q, h + 1.0 / 3.0));
     const uint32_t green = ToByte(HueToChannel(p, q, h));
     const uint32_t blue = ToByte(HueToChannel(p, q, h - 1.0 / 3.0));
-    *colour = MakeColour(ColourAlpha(*colour), red, green, blue);
+    *color = MakeColor(ColorAlpha(*color), red, green, blue);
 }
 
-uint32_t ShiftColorHSL(uint32_t colour, int16_t hue, int16_t saturation, int16_t luminance)
+uint32_t ShiftColorHSL(uint32_t color, int16_t hue, int16_t saturation, int16_t luminance)
 {
     if (!IsHSLShift(hue, saturation, luminance))
-        return colour;
+        return color;
     double h;
     double s;
     double l;
-    ColorToHSL(colour, &h, &s, &l);
+    ColorToHSL(color, &h, &s, &l);
     h += hue - 180;
     // Any hue argument lands in (0, 360], so the channel formula sees a hue it can fold once.
     h = std::fmod(h, 360.0);
@@ -104,8 +104,8 @@ uint32_t ShiftColorHSL(uint32_t colour, int16_t hue, int16_t saturation, int16_t
         h += 360.0;
     s = s * saturation / 100.0;
     l = l * luminance / 100.0;
-    ColorFromHSL(&colour, h, s, l);
-    return colour;
+    ColorFromHSL(&color, h, s, l);
+    return color;
 }
 
 void ShiftPremultipliedPixelsHSL(const uint32_t* from, uint32_t* to, size_t count, int16_t hue,
@@ -114,13 +114,13 @@ void ShiftPremultipliedPixelsHSL(const uint32_t* from, uint32_t* to, size_t coun
     const bool shift = IsHSLShift(hue, saturation, luminance);
     for (size_t i = 0; i < count; ++i) {
         const uint32_t pixel = from[i];
-        if (!shift || ColourAlpha(pixel) == 0) {
+        if (!shift || ColorAlpha(pixel) == 0) {
             to[i] = pixel;
             continue;
         }
         // Shifting premultiplied values would read a half-transparent white as grey and lift
-        // channels above alpha; the shift belongs to the colour itself.
-        to[i] = PremultiplyColour(ShiftColorHSL(UnpremultiplyColour(pixel), hue, saturation, luminance));
+        // channels above alpha; the shift belongs to the color itself.
+        to[i] = PremultiplyColor(ShiftColorHSL(UnpremultiplyColor(pixel), hue, saturation, luminance));
     }
 }
 

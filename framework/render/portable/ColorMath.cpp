@@ -12,18 +12,18 @@ inline uint32_t DivideBy255(uint32_t x)
 
 } // namespace
 
-uint32_t PremultiplyColour(uint32_t colour)
+uint32_t PremultiplyColor(uint32_t color)
 {
-    const uint32_t alpha = ColourAlpha(colour);
+    const uint32_t alpha = ColorAlpha(color);
     if (alpha == 255)
-        return colour;
-    return MakeColour(alpha, ColourRed(colour) * alpha / 255, ColourGreen(colour) * alpha / 255,
-                      ColourBlue(colour) * alpha / 255);
+        return color;
+    return MakeColor(alpha, ColorRed(color) * alpha / 255, ColorGreen(color) * alpha / 255,
+                      ColorBlue(color) * alpha / 255);
 }
 
-uint32_t UnpremultiplyColour(uint32_t pixel)
+uint32_t UnpremultiplyColor(uint32_t pixel)
 {
-    const uint32_t alpha = ColourAlpha(pixel);
+    const uint32_t alpha = ColorAlpha(pixel);
     if (alpha == 255)
         return pixel;
     if (alpha == 0)
@@ -32,7 +32,7 @@ uint32_t UnpremultiplyColour(uint32_t pixel)
         const uint32_t restored = (value * 255 + alpha / 2) / alpha;
         return restored > 255 ? 255u : restored;
     };
-    return MakeColour(alpha, channel(ColourRed(pixel)), channel(ColourGreen(pixel)), channel(ColourBlue(pixel)));
+    return MakeColor(alpha, channel(ColorRed(pixel)), channel(ColorGreen(pixel)), channel(ColorBlue(pixel)));
 }
 
 uint32_t BlendPixelOver(uint32_t destination, uint32_t source, uint32_t constantAlpha, bool perPixelAlpha)
@@ -57,7 +57,7 @@ uint32_t BlendPixelOver(uint32_t destination, uint32_t source, uint32_t constant
         for (int shift = 0; shift < 32; shift += 8)
             scaled |= DivideBy255(((source >> shift) & 0xFF) * constantAlpha) << shift;
     }
-    const uint32_t keep = 255 - ColourAlpha(scaled);
+    const uint32_t keep = 255 - ColorAlpha(scaled);
     uint32_t result = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         const uint32_t s = (scaled >> shift) & 0xFF;
@@ -77,7 +77,7 @@ void BlendRowOver(uint32_t* destination, const uint32_t* source, size_t count, u
         destination[i] = BlendPixelOver(destination[i], source[i], constantAlpha, perPixelAlpha);
 }
 
-uint32_t ParseColourText(const wchar_t* text, const wchar_t* end)
+uint32_t ParseColorText(const wchar_t* text, const wchar_t* end)
 {
     if (text == nullptr)
         return 0;

@@ -38,21 +38,21 @@ PixelRect GradientBand(const PixelRect& rect, bool vertical, int index, int coun
     return band;
 }
 
-uint32_t GradientBandColour(uint32_t colourFrom, uint32_t colourTo, int index, int count)
+uint32_t GradientBandColor(uint32_t colorFrom, uint32_t colorTo, int index, int count)
 {
     if (count <= 0)
-        return MakeColour(255, ColourRed(colourTo), ColourGreen(colourTo), ColourBlue(colourTo));
+        return MakeColor(255, ColorRed(colorTo), ColorGreen(colorTo), ColorBlue(colorTo));
     const uint32_t n = static_cast<uint32_t>(count);
     const uint32_t i = static_cast<uint32_t>(index);
     auto mix = [n, i](uint32_t from, uint32_t to) { return ((n - i) * to + i * from) / n; };
-    return MakeColour(255, mix(ColourRed(colourFrom), ColourRed(colourTo)),
-                      mix(ColourGreen(colourFrom), ColourGreen(colourTo)),
-                      mix(ColourBlue(colourFrom), ColourBlue(colourTo)));
+    return MakeColor(255, mix(ColorRed(colorFrom), ColorRed(colorTo)),
+                      mix(ColorGreen(colorFrom), ColorGreen(colorTo)),
+                      mix(ColorBlue(colorFrom), ColorBlue(colorTo)));
 }
 
-uint32_t GradientOpacity(uint32_t colourFrom, uint32_t colourTo)
+uint32_t GradientOpacity(uint32_t colorFrom, uint32_t colorTo)
 {
-    return (ColourAlpha(colourFrom) + ColourAlpha(colourTo)) / 2;
+    return (ColorAlpha(colorFrom) + ColorAlpha(colorTo)) / 2;
 }
 
 } // namespace DIDizozodor

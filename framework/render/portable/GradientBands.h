@@ -1,7 +1,7 @@
 #pragma once
 
 // The banded gradient drawn where the platform offers no gradient fill: the rectangle is cut
-// into 2^k bands along the gradient, each filled with one colour. Needs no operating system.
+// into 2^k bands along the gradient, each filled with one color. Needs no operating system.
 
 #include "framework/render/portable/ImageDescriptorText.h"
 
@@ -16,10 +16,10 @@ int GradientBandCount(int steps);
 // `rect`; empty when the band has no pixels.
 PixelRect GradientBand(const PixelRect& rect, bool vertical, int index, int count);
 
-// The band's colour: each channel ((n - i) x to + i x from) / n; alpha opaque.
-uint32_t GradientBandColour(uint32_t colourFrom, uint32_t colourTo, int index, int count);
+// The band's color: each channel ((n - i) x to + i x from) / n; alpha opaque.
+uint32_t GradientBandColor(uint32_t colorFrom, uint32_t colorTo, int index, int count);
 
-// The opacity of a two-colour gradient: the mean of the two alphas, rounded down.
-uint32_t GradientOpacity(uint32_t colourFrom, uint32_t colourTo);
+// The opacity of a two-color gradient: the mean of the two alphas, rounded down.
+uint32_t GradientOpacity(uint32_t colorFrom, uint32_t colorTo);
 
 } // namespace DIDizozodor

@@ -98,7 +98,7 @@ void ApplyItem(const wchar_t* key, const wchar_t* keyEnd, const wchar_t* value, 
     } else if (KeyIs(key, keyEnd, L"corner") || KeyIs(key, keyEnd, L"scale9")) {
         fields->corner = ParseRectText(value, valueEnd);
     } else if (KeyIs(key, keyEnd, L"mask")) {
-        fields->maskColour = ParseColourText(value, valueEnd);
+        fields->maskColor = ParseColorText(value, valueEnd);
     } else if (KeyIs(key, keyEnd, L"fade")) {
         fields->fade = ReadByteModulo(value, valueEnd);
     } else if (KeyIs(key, keyEnd, L"hole")) {

@@ -34,7 +34,7 @@ struct ImageDescriptorFields {
     // "restype" as written; used only when `fromResource` ("res" was given).
     UIString resType;
     bool fromResource = false;
-    uint32_t maskColour = 0;
+    uint32_t maskColor = 0;
     bool hslAdjustable = false;
     // Offsets from the view's top-left corner; all zero means the whole view.
     PixelRect dest;

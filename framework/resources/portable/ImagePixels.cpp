@@ -60,7 +60,7 @@ bool DecodedImage::Decode(const void* bytes, size_t length)
     return true;
 }
 
-bool ConvertToPremultipliedBgra(const uint8_t* rgba, size_t pixelCount, uint32_t maskColour, uint8_t* bgra)
+bool ConvertToPremultipliedBgra(const uint8_t* rgba, size_t pixelCount, uint32_t maskColor, uint8_t* bgra)
 {
     bool hasAlpha = false;
     for (size_t i = 0; i < pixelCount; ++i, rgba += 4, bgra += 4) {
@@ -73,7 +73,7 @@ bool ConvertToPremultipliedBgra(const uint8_t* rgba, size_t pixelCount, uint32_t
             hasAlpha = true;
         }
         const uint32_t value = (uint32_t{alpha} << 24) | (uint32_t{red} << 16) | (uint32_t{green} << 8) | blue;
-        if (maskColour != 0 && value == maskColour) {
+        if (maskColor != 0 && value == maskColor) {
             std::memset(bgra, 0, 4);
             hasAlpha = true;
             continue;
@@ -86,7 +86,7 @@ bool ConvertToPremultipliedBgra(const uint8_t* rgba, size_t pixelCount, uint32_t
     return hasAlpha;
 }
 
-bool DecodeToPixelBuffer(const void* bytes, size_t length, uint32_t maskColour, PixelBuffer* out)
+bool DecodeToPixelBuffer(const void* bytes, size_t length, uint32_t maskColor, PixelBuffer* out)
 {
     DecodedImage image;
     if (!image.Decode(bytes, length))
@@ -94,7 +94,7 @@ bool DecodeToPixelBuffer(const void* bytes, size_t length, uint32_t maskColour, 
     const size_t count = static_cast<size_t>(image.Width()) * static_cast<size_t>(image.Height());
     std::vector<uint32_t> pixels(count);
     uint8_t* bgra = reinterpret_cast<uint8_t*>(pixels.data());
-    const bool hasAlpha = ConvertToPremultipliedBgra(image.Rgba(), count, maskColour, bgra);
+    const bool hasAlpha = ConvertToPremultipliedBgra(image.Rgba(), count, maskColor, bgra);
     // Bytes B, G, R, A read back as 0xAARRGGBB on any byte order.
     for (uint32_t& pixel : pixels) {
         const uint8_t* b = reinterpret_cast<const uint8_t*>(&pixel);

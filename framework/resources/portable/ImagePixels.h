@@ -1,7 +1,7 @@
 #pragma once
 
 // Image decoding without the operating system: file bytes to premultiplied top-down 32-bit
-// pixels (bytes B, G, R, A; read as a 32-bit value 0xAARRGGBB), with the mask colour applied.
+// pixels (bytes B, G, R, A; read as a 32-bit value 0xAARRGGBB), with the mask color applied.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +39,9 @@ private:
 };
 
 // Writes `pixelCount` premultiplied B, G, R, A pixels to `bgra` (4 bytes each); a pixel equal
-// to `maskColour` after premultiplication (alpha included) becomes 0. Answers whether any
+// to `maskColor` after premultiplication (alpha included) becomes 0. Answers whether any
 // pixel is not opaque afterwards.
-bool ConvertToPremultipliedBgra(const uint8_t* rgba, size_t pixelCount, uint32_t maskColour, uint8_t* bgra);
+bool ConvertToPremultipliedBgra(const uint8_t* rgba, size_t pixelCount, uint32_t maskColor, uint8_t* bgra);
 
 struct PixelBuffer {
     int width = 0;
@@ -51,6 +51,6 @@ struct PixelBuffer {
 };
 
 // Decode and convert in one step, for callers that want plain memory instead of a bitmap.
-[[nodiscard]] bool DecodeToPixelBuffer(const void* bytes, size_t length, uint32_t maskColour, PixelBuffer* out);
+[[nodiscard]] bool DecodeToPixelBuffer(const void* bytes, size_t length, uint32_t maskColor, PixelBuffer* out);
 
 } // namespace DIDizozodor

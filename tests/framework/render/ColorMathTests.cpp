@@ -19,9 +19,9 @@ void ExpectPixelNear(uint32_t expected, uint32_t actual, int tolerance = 1)
     }
 }
 
-TEST(ColorMath, PremultiplyScalesColourByAlpha)
+TEST(ColorMath, PremultiplyScalesColorByAlpha)
 {
-    struct Case { uint32_t colour; uint32_t premultiplied; };
+    struct Case { uint32_t color; uint32_t premultiplied; };
     const Case kCases[] = {
         {0x80FF0000, 0x80800000},  // half red, not full red
         {0xFF118BC4, 0xFF118BC4},
@@ -29,12 +29,12 @@ TEST(ColorMath, PremultiplyScalesColourByAlpha)
         {0x80C8C8C8, 0x80646464},  // 200 at alpha 128 is 100, as images are converted
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.colour);
-        EXPECT_EQ(c.premultiplied, PremultiplyColour(c.colour));
+        SCOPED_TRACE(c.color);
+        EXPECT_EQ(c.premultiplied, PremultiplyColor(c.color));
     }
-    EXPECT_EQ(0xFF118BC4u, UnpremultiplyColour(0xFF118BC4));
-    EXPECT_EQ(0u, UnpremultiplyColour(0x00000000));
-    ExpectPixelNear(0x80FF0000, UnpremultiplyColour(0x80800000));
+    EXPECT_EQ(0xFF118BC4u, UnpremultiplyColor(0xFF118BC4));
+    EXPECT_EQ(0u, UnpremultiplyColor(0x00000000));
+    ExpectPixelNear(0x80FF0000, UnpremultiplyColor(0x80800000));
 }
 
 TEST(ColorMath, BlendOverUsesThePremultipliedSourceOnce)
@@ -65,15 +65,15 @@ TEST(ColorMath, BlendOverKeepsChannelsWithinAlpha)
 {
     for (uint32_t alpha = 0; alpha <= 255; alpha += 15) {
         for (uint32_t constant = 0; constant <= 255; constant += 51) {
-            const uint32_t source = PremultiplyColour((alpha << 24) | 0xFFFFFF);
+            const uint32_t source = PremultiplyColor((alpha << 24) | 0xFFFFFF);
             const uint32_t result = BlendPixelOver(0x80404040, source, constant, true);
-            EXPECT_LE(ColourRed(result), ColourAlpha(result));
-            EXPECT_LE(ColourBlue(result), ColourAlpha(result));
+            EXPECT_LE(ColorRed(result), ColorAlpha(result));
+            EXPECT_LE(ColorBlue(result), ColorAlpha(result));
         }
     }
 }
 
-TEST(ColorMath, ColourTextIsHexAfterAnOptionalHash)
+TEST(ColorMath, ColorTextIsHexAfterAnOptionalHash)
 {
     struct Case { const wchar_t* text; uint32_t value; };
     const Case kCases[] = {
@@ -82,31 +82,31 @@ TEST(ColorMath, ColourTextIsHexAfterAnOptionalHash)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.text);
-        EXPECT_EQ(c.value, ParseColourText(c.text));
+        EXPECT_EQ(c.value, ParseColorText(c.text));
     }
     const wchar_t text[] = L"#FF00FF00'more";
-    EXPECT_EQ(0xFF00u, ParseColourText(text, text + 5));
+    EXPECT_EQ(0xFF00u, ParseColorText(text, text + 5));
 }
 
 TEST(ColorHSL, ConvertsBothWays)
 {
-    struct Case { uint32_t colour; double hue; double saturation; double luminance; };
+    struct Case { uint32_t color; double hue; double saturation; double luminance; };
     const Case kCases[] = {
         {0xFFFF0000, 0, 1, 0.5}, {0xFF00FF00, 120, 1, 0.5}, {0xFF0000FF, 240, 1, 0.5},
         {0xFF808080, 0, 0, 128 / 255.0}, {0xFFFFFFFF, 0, 0, 1}, {0xFF000000, 0, 0, 0},
         {0xFFFF8000, 30.117647, 1, 0.5},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.colour);
+        SCOPED_TRACE(c.color);
         double h, s, l;
-        ColorToHSL(c.colour, &h, &s, &l);
+        ColorToHSL(c.color, &h, &s, &l);
         EXPECT_NEAR(c.hue, h, 1e-4);
         EXPECT_NEAR(c.saturation, s, 1e-4);
         EXPECT_NEAR(c.luminance, l, 1e-4);
         uint32_t back = 0x12000000;
         ColorFromHSL(&back, h, s, l);
-        EXPECT_EQ(0x12u, ColourAlpha(back));
-        ExpectPixelNear(c.colour & 0xFFFFFF, back & 0xFFFFFF);
+        EXPECT_EQ(0x12u, ColorAlpha(back));
+        ExpectPixelNear(c.color & 0xFFFFFF, back & 0xFFFFFF);
     }
 }
 
@@ -121,12 +121,12 @@ TEST(ColorHSL, ShiftMovesHueSaturationAndLuminance)
     // No saturation: grey of the same luminance; alpha kept.
     EXPECT_EQ(0x7F000000u, ShiftColorHSL(0x7FFF0000, 180, 0, 100) & 0xFF000000);
     ExpectPixelNear(0x7F7F7F7F, ShiftColorHSL(0x7FFF0000, 180, 0, 100));
-    // Hues far out of range still land on a real colour.
+    // Hues far out of range still land on a real color.
     ColorToHSL(ShiftColorHSL(0xFFFF0000, 32767, 100, 100), &h, &s, &l);
     EXPECT_NEAR(0.5, l, 0.01);
 }
 
-TEST(ColorHSL, ImageShiftWorksOnUnpremultipliedColour)
+TEST(ColorHSL, ImageShiftWorksOnUnpremultipliedColor)
 {
     // Half-transparent pure red, stored premultiplied.
     const std::vector<uint32_t> from = {0x80800000, 0xFFFF0000, 0x00000000, 0x40404040};
@@ -137,15 +137,15 @@ TEST(ColorHSL, ImageShiftWorksOnUnpremultipliedColour)
     ExpectPixelNear(0xFF00FF00, to[1]);
     EXPECT_EQ(0u, to[2]);
     for (uint32_t pixel : to) {
-        EXPECT_LE(ColourRed(pixel), ColourAlpha(pixel));
-        EXPECT_LE(ColourGreen(pixel), ColourAlpha(pixel));
-        EXPECT_LE(ColourBlue(pixel), ColourAlpha(pixel));
+        EXPECT_LE(ColorRed(pixel), ColorAlpha(pixel));
+        EXPECT_LE(ColorGreen(pixel), ColorAlpha(pixel));
+        EXPECT_LE(ColorBlue(pixel), ColorAlpha(pixel));
     }
     // Raising luminance of a premultiplied half-white must not push channels past alpha.
     const uint32_t white = 0x80808080;
     uint32_t lifted = 0;
     ShiftPremultipliedPixelsHSL(&white, &lifted, 1, 180, 100, 200);
-    EXPECT_LE(ColourRed(lifted), ColourAlpha(lifted));
+    EXPECT_LE(ColorRed(lifted), ColorAlpha(lifted));
     // No shift copies.
     ShiftPremultipliedPixelsHSL(from.data(), to.data(), from.size(), 180, 100, 100);
     EXPECT_EQ(from, to);
@@ -173,8 +173,8 @@ TEST(GradientBands, BandsCoverTheRectangleFromTheFarEdge)
     // Bands thinner than a pixel are empty and skipped.
     EXPECT_TRUE(GradientBand(PixelRect{0, 0, 3, 10}, false, 1, 64).IsEmpty());
 
-    EXPECT_EQ(0xFF0000FFu, GradientBandColour(0xFFFF0000, 0xFF0000FF, 0, 8));
-    EXPECT_EQ(0xFF7F007Fu, GradientBandColour(0xFFFF0000, 0xFF0000FF, 4, 8));
+    EXPECT_EQ(0xFF0000FFu, GradientBandColor(0xFFFF0000, 0xFF0000FF, 0, 8));
+    EXPECT_EQ(0xFF7F007Fu, GradientBandColor(0xFFFF0000, 0xFF0000FF, 4, 8));
     EXPECT_EQ(127u, GradientOpacity(0xFF000000, 0x00000000));
     EXPECT_EQ(0u, GradientOpacity(0x00FF0000, 0x01FF0000));
 }

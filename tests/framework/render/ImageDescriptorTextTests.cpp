@@ -38,7 +38,7 @@ TEST(ImageDescriptorText, EveryKey)
     EXPECT_EQ((PixelRect{41, 0, 129, 86}), fields.dest);
     EXPECT_EQ((PixelRect{1, 2, 3, 4}), fields.source);
     EXPECT_EQ((PixelRect{4, 5, 6, 7}), fields.corner);
-    EXPECT_EQ(0xFFFF00FFu, fields.maskColour);
+    EXPECT_EQ(0xFFFF00FFu, fields.maskColor);
     EXPECT_EQ(200, fields.fade);
     EXPECT_TRUE(fields.hole);
     EXPECT_TRUE(fields.tileX);

@@ -49,7 +49,7 @@ TEST(Renderer, Msimg32EntryPointsAreFound)
 
 TEST_P(RendererPaths, TranslucentFillIsPremultipliedOverTheBackground)
 {
-    struct Case { uint32_t background; uint32_t colour; uint32_t expected; };
+    struct Case { uint32_t background; uint32_t color; uint32_t expected; };
     const Case kCases[] = {
         {0xFF000000, 0x80FF0000, 0xFF800000},  // half red, not full red
         {0xFFFFFFFF, 0x80FF0000, 0xFFFF7F7F},
@@ -58,10 +58,10 @@ TEST_P(RendererPaths, TranslucentFillIsPremultipliedOverTheBackground)
         {0xFF000000, 0x00FFFFFF, 0xFF000000},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.colour);
+        SCOPED_TRACE(c.color);
         DibCanvas canvas(8, 6, c.background);
         ASSERT_TRUE(canvas.IsValid());
-        Renderer::FillColor(canvas.Dc(), RECT{2, 1, 6, 5}, c.colour);
+        Renderer::FillColor(canvas.Dc(), RECT{2, 1, 6, 5}, c.color);
         EXPECT_TRUE(PixelNear(c.expected, canvas.Pixel(2, 1)));
         EXPECT_TRUE(PixelNear(c.expected, canvas.Pixel(5, 4)));
         EXPECT_EQ(c.background, canvas.Pixel(1, 1));
@@ -80,22 +80,22 @@ TEST(Renderer, OpaqueFillCoversTheRectangle)
     EXPECT_EQ(kSentinel, canvas.Pixel(7, 5));
 }
 
-// 12 x 12 with four 4 x 4 corners of their own colour and a grey inside.
+// 12 x 12 with four 4 x 4 corners of their own color and a grey inside.
 std::vector<uint32_t> CornerImage(bool translucent)
 {
     std::vector<uint32_t> pixels(144, 0xFF808080);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) {
-            uint32_t colour = 0xFF808080;
+            uint32_t color = 0xFF808080;
             if (x < 4 && y < 4)
-                colour = 0xFFFF0000;
+                color = 0xFFFF0000;
             else if (x >= 8 && y < 4)
-                colour = 0xFF00FF00;
+                color = 0xFF00FF00;
             else if (x < 4 && y >= 8)
-                colour = 0xFF0000FF;
+                color = 0xFF0000FF;
             else if (x >= 8 && y >= 8)
-                colour = 0xFFFFFF00;
-            pixels[static_cast<size_t>(y * 12 + x)] = translucent ? PremultiplyColour((colour & 0xFFFFFF) | 0x80000000) : colour;
+                color = 0xFFFFFF00;
+            pixels[static_cast<size_t>(y * 12 + x)] = translucent ? PremultiplyColor((color & 0xFFFFFF) | 0x80000000) : color;
         }
     return pixels;
 }
@@ -208,7 +208,7 @@ TEST(Renderer, SoftwareBlendGivesThePlatformPixels)
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             ramp[static_cast<size_t>(y * 16 + x)] =
-                PremultiplyColour(MakeColour(static_cast<uint32_t>(x * 17), static_cast<uint32_t>(y * 16), 200,
+                PremultiplyColor(MakeColor(static_cast<uint32_t>(x * 17), static_cast<uint32_t>(y * 16), 200,
                                              static_cast<uint32_t>(255 - x * 8)));
     const std::unique_ptr<ImageEntry> image = MakeImage(16, 16, ramp, true);
     std::vector<uint32_t> results[2];
@@ -217,7 +217,7 @@ TEST(Renderer, SoftwareBlendGivesThePlatformPixels)
         DibCanvas canvas(60, 40);
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 60; ++x)
-                canvas.SetPixel(x, y, MakeColour(255, static_cast<uint32_t>(x * 4), static_cast<uint32_t>(y * 6), 90));
+                canvas.SetPixel(x, y, MakeColor(255, static_cast<uint32_t>(x * 4), static_cast<uint32_t>(y * 6), 90));
         const RECT dest = {3, 2, 57, 38};
         Renderer::BlitImage(canvas.Dc(), image->bitmap.get(), dest, dest, RECT{0, 0, 16, 16}, RECT{5, 5, 5, 5}, true,
                             200, false, false, false);
@@ -228,23 +228,23 @@ TEST(Renderer, SoftwareBlendGivesThePlatformPixels)
         ASSERT_TRUE(PixelNear(results[0][i], results[1][i])) << "pixel " << i;
 }
 
-TEST_P(RendererPaths, GradientRunsFromFirstToSecondColour)
+TEST_P(RendererPaths, GradientRunsFromFirstToSecondColor)
 {
     DibCanvas canvas(16, 64, 0xFF000000);
     Renderer::FillGradient(canvas.Dc(), RECT{0, 0, 16, 64}, 0xFFFF0000, 0xFF0000FF, true, 16);
     const uint32_t top = canvas.Pixel(8, 0);
     const uint32_t bottom = canvas.Pixel(8, 63);
-    EXPECT_GE(ColourRed(top), 0xE0u);
-    EXPECT_LE(ColourBlue(top), 0x20u);
-    EXPECT_LE(ColourRed(bottom), 0x20u);
-    EXPECT_GE(ColourBlue(bottom), 0xE0u);
+    EXPECT_GE(ColorRed(top), 0xE0u);
+    EXPECT_LE(ColorBlue(top), 0x20u);
+    EXPECT_LE(ColorRed(bottom), 0x20u);
+    EXPECT_GE(ColorBlue(bottom), 0xE0u);
     if (GetParam()) {
-        // Bands: the bottom one is the second colour exactly; each band is one colour.
+        // Bands: the bottom one is the second color exactly; each band is one color.
         EXPECT_TRUE(PixelNear(0x0000FF, bottom, false));
         EXPECT_EQ(canvas.Pixel(0, 60) & 0xFFFFFF, canvas.Pixel(15, 63) & 0xFFFFFF);
     }
 
-    // Translucent: the mean alpha of the two colours (127) over white.
+    // Translucent: the mean alpha of the two colors (127) over white.
     DibCanvas over(10, 10, 0xFFFFFFFF);
     Renderer::FillGradient(over.Dc(), RECT{0, 0, 10, 10}, 0xFF000000, 0x00000000, false, 16);
     EXPECT_TRUE(PixelNear(0x808080, over.Pixel(5, 5), false));
@@ -265,18 +265,18 @@ TEST(Renderer, StrokesAndPenStyles)
     EXPECT_EQ(0xFFFFFFFFu, canvas.Pixel(10, 10));  // hollow
     EXPECT_EQ(0xFFFFFFFFu, canvas.Pixel(18, 18));
 
-    // Styles that would form no drawable pen, colours without alpha and negative widths: nothing.
-    struct Case { int style; uint32_t colour; int width; };
+    // Styles that would form no drawable pen, colors without alpha and negative widths: nothing.
+    struct Case { int style; uint32_t color; int width; };
     const Case kCases[] = {{PS_DASH, 0xFF0000FF, 1}, {PS_DASHDOT, 0xFF0000FF, 1}, {PS_NULL, 0xFF0000FF, 1},
                            {PS_USERSTYLE, 0xFF0000FF, 1}, {0x10000, 0xFF0000FF, 1}, {PS_SOLID, 0x000000FF, 1},
                            {PS_SOLID, 0xFF0000FF, -3}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.style);
         DibCanvas blank(20, 20, 0xFFFFFFFF);
-        Renderer::StrokeRect(blank.Dc(), RECT{2, 2, 18, 18}, c.width, c.colour, c.style);
-        Renderer::StrokeRoundRect(blank.Dc(), RECT{2, 2, 18, 18}, c.width, 4, 4, c.colour, c.style);
+        Renderer::StrokeRect(blank.Dc(), RECT{2, 2, 18, 18}, c.width, c.color, c.style);
+        Renderer::StrokeRoundRect(blank.Dc(), RECT{2, 2, 18, 18}, c.width, 4, 4, c.color, c.style);
         if (c.style != PS_DASH && c.style != PS_DASHDOT)
-            Renderer::StrokeLine(blank.Dc(), RECT{0, 0, 19, 19}, c.width, c.colour, c.style);
+            Renderer::StrokeLine(blank.Dc(), RECT{0, 0, 19, 19}, c.width, c.color, c.style);
         for (uint32_t pixel : blank.Pixels())
             ASSERT_EQ(0xFFFFFFFFu, pixel);
     }

@@ -1,4 +1,4 @@
-// Fuzz entry for image decoding: the first four bytes are the mask colour, the rest the file.
+// Fuzz entry for image decoding: the first four bytes are the mask color, the rest the file.
 // A decoded image must be within the caps and its alpha flag must agree with its pixels.
 
 #include "framework/resources/portable/ImagePixels.h"
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool anyTransparent = false;
     for (uint32_t pixel : image.pixels) {
         const uint32_t alpha = pixel >> 24;
-        // Premultiplied: no colour channel exceeds alpha.
+        // Premultiplied: no color channel exceeds alpha.
         Check(((pixel >> 16) & 0xFF) <= alpha && ((pixel >> 8) & 0xFF) <= alpha && (pixel & 0xFF) <= alpha);
         anyTransparent = anyTransparent || alpha != 255;
     }

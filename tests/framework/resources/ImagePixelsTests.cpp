@@ -54,7 +54,7 @@ TEST(ImagePixels, PremultipliesAndKeepsRowsTopDown)
     }
 }
 
-TEST(ImagePixels, TheMaskColourIsComparedAfterPremultiplicationWithAlpha)
+TEST(ImagePixels, TheMaskColorIsComparedAfterPremultiplicationWithAlpha)
 {
     const std::vector<uint8_t> png = PngOf({{255, 0, 255, 255}, {0, 128, 255, 255}}, 2);
     struct Case { uint32_t mask; uint32_t first; bool hasAlpha; };
@@ -131,15 +131,15 @@ TEST(ImagePixels, SixteenBitOrOverflowingPnmFilesAreRefusedAndEightBitOnesDecode
 {
     // The decoder would read past its own buffer on these (big-endian 16-bit samples).
     const std::string grey16 = std::string("P5\n2 1\n65535\n") + std::string("\x80\x00\xff\xff", 4);
-    const std::string colour16 = std::string("P6\n1 1\n65535\n") + std::string("\x10\x00\x20\x00\x30\x00", 6);
-    const std::string colour8 = std::string("P6\n1 1\n255\n") + std::string("\x10\x20\x30", 3);
+    const std::string color16 = std::string("P6\n1 1\n65535\n") + std::string("\x10\x00\x20\x00\x30\x00", 6);
+    const std::string color8 = std::string("P6\n1 1\n255\n") + std::string("\x10\x20\x30", 3);
     // A width the decoder would overflow a signed int reading.
     const std::string hugeWidth = std::string("P5\n# comment\n5555555555 1\n255\n") + std::string(8, 'x');
     PixelBuffer image;
     EXPECT_FALSE(DecodeToPixelBuffer(hugeWidth.data(), hugeWidth.size(), 0, &image));
     EXPECT_FALSE(DecodeToPixelBuffer(grey16.data(), grey16.size(), 0, &image));
-    EXPECT_FALSE(DecodeToPixelBuffer(colour16.data(), colour16.size(), 0, &image));
-    ASSERT_TRUE(DecodeToPixelBuffer(colour8.data(), colour8.size(), 0, &image));
+    EXPECT_FALSE(DecodeToPixelBuffer(color16.data(), color16.size(), 0, &image));
+    ASSERT_TRUE(DecodeToPixelBuffer(color8.data(), color8.size(), 0, &image));
     EXPECT_EQ((std::vector<uint32_t>{0xFF102030u}), image.pixels);
 }
 

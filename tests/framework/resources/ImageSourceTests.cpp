@@ -79,7 +79,7 @@ TEST_F(ImageSourceTest, ResourceImagesComeFromTheModuleAndNowhereElse)
     EXPECT_FALSE(DecodeImage(L"132", 132, L"UIRES", 0));
 }
 
-TEST_F(ImageSourceTest, TheMaskColourClearsMatchingPixelsAfterPremultiplying)
+TEST_F(ImageSourceTest, TheMaskColorClearsMatchingPixelsAfterPremultiplying)
 {
     ModuleContext::SetSkinFolder(WinePath(FixturePath("skin")).c_str());
     std::unique_ptr<ImageEntry> masked = DecodeImage(L"images/masked.bmp", 0, nullptr, 0xFFFF00FF);

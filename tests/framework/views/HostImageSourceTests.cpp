@@ -41,7 +41,7 @@ TEST_F(ImageSourceTest, HostTablesLoadFromEverySkinPlace)
 
         ImageEntry* masked = host.LoadImageEntry(L"images/masked.bmp", nullptr, 0xFFFF00FF, true);
         ASSERT_NE(nullptr, masked);
-        EXPECT_EQ(0xFFFF00FFu, masked->maskColour);
+        EXPECT_EQ(0xFFFF00FFu, masked->maskColor);
         EXPECT_EQ(0u, masked->bits[0]);
         ASSERT_TRUE(masked->unshiftedBits);
         EXPECT_EQ(0xFF0080FFu, masked->unshiftedBits[3 * 8 + 3]);

@@ -66,7 +66,7 @@ TEST(RendererHost, PlainTextExpandsLanguageStringsAndShowsAmpersands)
     const std::vector<uint32_t> blank = TextPixels(&host, L"");
     const std::vector<uint32_t> hello = TextPixels(&host, L"Hello");
     EXPECT_NE(blank, hello);
-    // No host, no text, or a colour without alpha: nothing.
+    // No host, no text, or a color without alpha: nothing.
     EXPECT_EQ(blank, TextPixels(nullptr, L"Hello"));
     DibCanvas canvas(120, 24);
     canvas.Fill(0xFFFFFFFF);
@@ -82,15 +82,15 @@ TEST(RendererHost, PlainTextExpandsLanguageStringsAndShowsAmpersands)
 
 class FilledView : public HostTest::TestView {
 public:
-    FilledView(RECT bounds, uint32_t colour) : TestView(L"filled", bounds), colour_(colour) {}
+    FilledView(RECT bounds, uint32_t color) : TestView(L"filled", bounds), color_(color) {}
     void PaintView(HDC dc, const RECT&, BaseView* stop) override
     {
         if (stop != this)
-            Renderer::FillColor(dc, GetBounds(), colour_);
+            Renderer::FillColor(dc, GetBounds(), color_);
     }
 
 private:
-    uint32_t colour_;
+    uint32_t color_;
 };
 
 TEST(RendererHost, ViewTreePaintsIntoANewBitmap)

@@ -241,7 +241,7 @@ TEST_F(HostTablesTest, AttachingTheWindowAgainKeepsBorrowedImageRecords)
     EXPECT_NE(nullptr, borrowed->bits);
 }
 
-TEST_F(HostTablesTest, NewImagesJoinTheColourShiftInForce)
+TEST_F(HostTablesTest, NewImagesJoinTheColorShiftInForce)
 {
     ViewHostShared& shared = HostShared();
     shared.hslShiftOn = true;
@@ -285,7 +285,7 @@ TEST_F(HostTablesTest, ResourceImagesNeedANameStartingWithADigit)
     EXPECT_EQ(131, g_decoder.resourceId);
     EXPECT_EQ(L"PNG", g_decoder.resType);
     EXPECT_TRUE(entry->resType.SameAs(L"PNG"));
-    EXPECT_EQ(0xFFFF00FFu, entry->maskColour);
+    EXPECT_EQ(0xFFFF00FFu, entry->maskColor);
     ASSERT_TRUE(entry->unshiftedBits);
     EXPECT_EQ(0, std::memcmp(entry->unshiftedBits.get(), entry->bits, 4 * sizeof(uint32_t)));
 
@@ -321,7 +321,7 @@ TEST_F(HostTablesTest, TheFirstValueOfAWindowAttributeStays)
     EXPECT_EQ(nullptr, host.WindowCustomAttribute(L"theme"));
 }
 
-TEST_F(HostTablesTest, ASharedColourReachesOnlyHostsThatKeptTheProcessColour)
+TEST_F(HostTablesTest, ASharedColorReachesOnlyHostsThatKeptTheProcessColor)
 {
     const uint32_t original = host.HostTextColor();
     ViewHost overriding;

@@ -25,7 +25,7 @@ public:
           selected_(dc_.get(), bitmap_.get())
     {
     }
-    // Most tests start from one colour everywhere.
+    // Most tests start from one color everywhere.
     DibCanvas(int width, int height, uint32_t fill) : DibCanvas(width, height) { Fill(fill); }
     DibCanvas(const DibCanvas&) = delete;
     DibCanvas& operator=(const DibCanvas&) = delete;
