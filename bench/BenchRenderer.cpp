@@ -12,9 +12,9 @@
 #include <windows.h>
 
 #include "framework/render/AlphaCompositor.h"
+#include "framework/render/Renderer.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/resources/ImageEntry.h"
-#include "framework/render/Renderer.h"
 
 using namespace DIDizozodor;
 

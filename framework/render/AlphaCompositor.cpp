@@ -1,7 +1,7 @@
 #include "framework/render/AlphaCompositor.h"
 
-#include "framework/render/portable/ColorMath.h"
 #include "framework/render/ScratchSurface.h"
+#include "framework/render/portable/ColorMath.h"
 
 #include <atomic>
 

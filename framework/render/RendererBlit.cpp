@@ -2,11 +2,11 @@
 
 #include "framework/render/Renderer.h"
 
-#include "framework/render/AlphaCompositor.h"
-#include "framework/render/portable/ColorMath.h"
 #include "framework/core/OwnedHandle.h"
-#include "framework/render/portable/ImageBlitPlan.h"
+#include "framework/render/AlphaCompositor.h"
 #include "framework/render/ScratchSurface.h"
+#include "framework/render/portable/ColorMath.h"
+#include "framework/render/portable/ImageBlitPlan.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 
 #include "framework/render/Renderer.h"
 
-#include "framework/render/portable/ImageBlitPlan.h"
 #include "framework/render/ImageDescriptor.h"
+#include "framework/render/portable/ImageBlitPlan.h"
 #include "framework/render/portable/ImageDescriptorText.h"
 #include "framework/resources/ImageEntry.h"
 

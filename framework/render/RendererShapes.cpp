@@ -2,12 +2,12 @@
 
 #include "framework/render/Renderer.h"
 
-#include "framework/render/AlphaCompositor.h"
-#include "framework/render/portable/ColorMath.h"
 #include "framework/core/OwnedHandle.h"
+#include "framework/render/AlphaCompositor.h"
+#include "framework/render/ScratchSurface.h"
+#include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/GradientBands.h"
 #include "framework/resources/ImageEntry.h"
-#include "framework/render/ScratchSurface.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 #include "framework/resources/ImageSource.h"
 
-#include "framework/core/portable/UIString.h"
 #include "framework/core/ModuleContext.h"
+#include "framework/core/portable/UIString.h"
 #include "framework/resources/ResourceBytes.h"
-#include "framework/resources/portable/SkinBytes.h"
 #include "framework/resources/SkinSource.h"
+#include "framework/resources/portable/SkinBytes.h"
 
 namespace DIDizozodor {
 

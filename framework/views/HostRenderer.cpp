@@ -1,13 +1,13 @@
 #include "framework/views/HostRenderer.h"
 
-#include "framework/core/portable/UIString.h"
-#include "framework/render/Renderer.h"
-#include "framework/views/ViewHost.h"
-#include "framework/render/portable/ColorMath.h"
 #include "framework/core/OwnedHandle.h"
+#include "framework/core/portable/UIString.h"
 #include "framework/render/ImageDescriptor.h"
+#include "framework/render/Renderer.h"
 #include "framework/render/ScratchSurface.h"
+#include "framework/render/portable/ColorMath.h"
 #include "framework/views/BaseView.h"
+#include "framework/views/ViewHost.h"
 
 namespace DIDizozodor {
 

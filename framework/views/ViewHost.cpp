@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "framework/views/Notification.h"
-#include "framework/views/ViewHostShared.h"
 #include "framework/core/ModuleContext.h"
 #include "framework/resources/ImageSource.h"
 #include "framework/resources/SkinSource.h"
 #include "framework/views/BaseView.h"
+#include "framework/views/Notification.h"
+#include "framework/views/ViewHostShared.h"
 
 namespace DIDizozodor {
 

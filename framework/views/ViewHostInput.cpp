@@ -5,10 +5,10 @@
 
 #include <commctrl.h>
 
-#include "framework/views/IMessageFilterUI.h"
-#include "framework/views/FocusNavigation.h"
-#include "framework/views/ViewEvent.h"
 #include "framework/views/BaseView.h"
+#include "framework/views/FocusNavigation.h"
+#include "framework/views/IMessageFilterUI.h"
+#include "framework/views/ViewEvent.h"
 
 namespace DIDizozodor {
 

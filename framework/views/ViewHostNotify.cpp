@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "framework/views/BaseView.h"
 #include "framework/views/INotifyUI.h"
 #include "framework/views/Notification.h"
 #include "framework/views/ViewEvent.h"
-#include "framework/views/BaseView.h"
 
 namespace DIDizozodor {
 

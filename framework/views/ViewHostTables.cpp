@@ -7,9 +7,9 @@
 #include <cstring>
 #include <utility>
 
-#include "framework/views/ViewHostShared.h"
 #include "framework/render/portable/ColorHSL.h"
 #include "framework/resources/ImageEntry.h"
+#include "framework/views/ViewHostShared.h"
 
 namespace DIDizozodor {
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "framework/views/BaseView.h"
 #include "framework/views/Notification.h"
 #include "framework/views/ViewHostShared.h"
-#include "framework/views/BaseView.h"
 
 namespace DIDizozodor {
 

@@ -10,10 +10,10 @@
 #include <functional>
 #include <vector>
 
-#include "framework/views/ViewEvent.h"
-#include "framework/views/ViewHost.h"
 #include "framework/views/BaseView.h"
 #include "framework/views/IViewContainer.h"
+#include "framework/views/ViewEvent.h"
+#include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
 
 namespace HostTest {

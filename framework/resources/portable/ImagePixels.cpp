@@ -1,7 +1,7 @@
 #include "framework/resources/portable/ImagePixels.h"
 
-#include "framework/resources/portable/StbInputGuard.h"
 #include "framework/resources/portable/SkinBytes.h"
+#include "framework/resources/portable/StbInputGuard.h"
 
 #include <stb_image.h>
 

@@ -1,7 +1,7 @@
 #include "framework/render/ImageDescriptor.h"
 
-#include "framework/resources/ImageEntry.h"
 #include "framework/render/Renderer.h"
+#include "framework/resources/ImageEntry.h"
 #include "tests/framework/render/support/DibCanvas.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "framework/resources/SkinSource.h"
 
-#include "framework/views/ViewHost.h"
 #include "framework/markup/MarkupDocument.h"
 #include "framework/resources/ResourceBytes.h"
 #include "framework/resources/portable/ZipArchive.h"
+#include "framework/views/ViewHost.h"
 #include "support/resources/FixtureFiles.h"
-#include "tests/framework/resources/SkinSettings.h"
 #include "support/resources/TestArchive.h"
+#include "tests/framework/resources/SkinSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "framework/views/ViewHost.h"
 
 #include "framework/render/ImageDescriptor.h"
-#include "framework/views/HostRenderer.h"
 #include "framework/resources/ImageSource.h"
+#include "framework/views/HostRenderer.h"
 #include "tests/framework/render/support/DibCanvas.h"
 #include "tests/framework/resources/SkinSettings.h"
 

@@ -3,10 +3,10 @@
 
 #include "framework/views/HostRenderer.h"
 
-#include "framework/views/ViewHost.h"
 #include "framework/render/ImageDescriptor.h"
 #include "framework/render/Renderer.h"
 #include "framework/resources/ImageEntry.h"
+#include "framework/views/ViewHost.h"
 #include "support/views/HostTestViews.h"
 #include "tests/framework/render/support/DibCanvas.h"
 

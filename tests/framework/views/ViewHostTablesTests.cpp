@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/views/ViewHost.h"
-#include "framework/views/ViewHostShared.h"
 #include "framework/render/portable/ColorHSL.h"
 #include "framework/resources/ImageEntry.h"
 #include "framework/resources/portable/ZipArchive.h"
-#include "tests/framework/views/HostTestWindow.h"
+#include "framework/views/ViewHost.h"
+#include "framework/views/ViewHostShared.h"
 #include "support/resources/FixtureFiles.h"
 #include "tests/framework/resources/SkinSettings.h"
+#include "tests/framework/views/HostTestWindow.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
