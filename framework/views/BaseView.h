@@ -161,6 +161,22 @@ public:
     DelegateList notifyHandlers;    // the host, for each notification this view raises; with the Notification
     DelegateList paintHandlers;     // PaintView, before painting; with the view; false skips the painting
     DelegateList postPaintHandlers; // AfterPaint; with the view
+
+    // Operations every view shares as they are.
+    // Repaints the view's rectangle within every ancestor's; nothing while not shown.
+    void InvalidateView();
+    // Asks for a layout at the next paint; nothing while not shown.
+    void RequestLayout();
+    // The parent lays the view out again (the view itself when it has no parent).
+    void RequestParentLayout();
+    bool IsLayoutPending() const { return layoutPending_; }
+
+protected:
+    // SetBounds calls it once the view is placed.
+    void FinishLayout() { layoutPending_ = false; }
+
+private:
+    bool layoutPending_ = true;
 };
 
 } // namespace DIDizozodor

@@ -47,6 +47,8 @@ public:
     std::function<void(TestView&, ViewEvent&)> onEvent;
     std::function<void(TestView&)> onDestroy;
     int* deaths = nullptr;
+    // How often the view was placed.
+    int layouts = 0;
 
     int CountOf(ViewEventKind kind) const
     {
@@ -78,7 +80,12 @@ public:
     RECT& GetBounds() override { return bounds_; }
     RECT GetBoundsInParent() const override { return bounds_; }
     RECT GetContentBounds() const override { return bounds_; }
-    void SetBounds(RECT bounds, bool) override { bounds_ = bounds; }
+    void SetBounds(RECT bounds, bool) override
+    {
+        bounds_ = bounds;
+        ++layouts;
+        FinishLayout();
+    }
     void MoveBy(SIZE offset, bool) override { ::OffsetRect(&bounds_, offset.cx, offset.cy); }
     int32_t GetBoundsWidth() const override { return bounds_.right - bounds_.left; }
     int32_t GetBoundsHeight() const override { return bounds_.bottom - bounds_.top; }
