@@ -95,11 +95,25 @@ void Renderer::BlitImage(HDC dc, HBITMAP bitmap, const RECT& dest, const RECT& p
               tileX, tileY);
 }
 
+namespace {
+
+bool IsAlphaSurface(HDC dc)
+{
+    DIBSECTION section = {};
+    HGDIOBJ bitmap = ::GetCurrentObject(dc, OBJ_BITMAP);
+    return bitmap != nullptr && ::GetObjectW(bitmap, sizeof(section), &section) == sizeof(section)
+        && section.dsBm.bmBitsPixel == 32;
+}
+
+} // namespace
+
 void Renderer::FillColor(HDC dc, const RECT& rect, uint32_t color)
 {
     if (dc == nullptr || ColorAlpha(color) == 0 || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
-    if (ColorAlpha(color) == 255) {
+    // GDI leaves the alpha of a 32-bit DIB at 0 where it fills, which a per-pixel layered
+    // window shows as a hole: into such a surface even an opaque fill is blended.
+    if (ColorAlpha(color) == 255 && !IsAlphaSurface(dc)) {
         const COLORREF previous = ::SetBkColor(dc, ColorToBgr(color));
         ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
         if (previous != CLR_INVALID)

@@ -6,6 +6,12 @@ namespace DIDizozodor {
 
 void BaseView::InvalidateView()
 {
+    // Another thread never reads the tree: the host repeats the request on its own thread.
+    ViewHost* host = GetHost();
+    if (host != nullptr && !host->OnWindowThread()) {
+        host->PostViewInvalidation(this);
+        return;
+    }
     if (!IsShown())
         return;
     RECT dirty = GetBounds();
@@ -13,7 +19,7 @@ void BaseView::InvalidateView()
         if (!::IntersectRect(&dirty, &dirty, &ancestor->GetBounds()))
             return;
     }
-    if (ViewHost* host = GetHost())
+    if (host != nullptr)
         host->MarkDirty(dirty);
 }
 

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "framework/core/FontEntry.h"
@@ -20,9 +21,11 @@
 #include "framework/core/portable/OwnedStringMap.h"
 #include "framework/core/portable/PtrArray.h"
 #include "framework/core/portable/UIString.h"
+#include "framework/render/ImageDescriptor.h"
 #include "framework/views/DeferredDeletes.h"
 #include "framework/views/FontTable.h"
 #include "framework/views/HostColors.h"
+#include "framework/views/HostSurface.h"
 #include "framework/views/HostTooltip.h"
 #include "framework/views/ImageTable.h"
 #include "framework/views/NotificationQueue.h"
@@ -40,6 +43,8 @@ struct ViewEvent;
 
 // Posted to the host's own window to run deferred deletions and queued notifications.
 constexpr UINT kHostAsyncMessage = WM_APP + 1;
+// The timer that refreshes a per-pixel layered window; view timers never use this id.
+constexpr UINT kLayeredRefreshTimer = 0x2000;
 
 // Turns an image name (a skin file, or with a resource type a resource id) into a new entry.
 // The resource layer installs it; until then no image can be loaded by name.
@@ -167,13 +172,32 @@ public:
     // The message loop's pre-translate step for this host's window: loop filters first; true
     // consumes the message.
     bool PreRouteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void MarkDirty(RECT rect);
-    void MarkAllDirty();
     void SetLayoutPending() { layoutPending_ = true; }
     bool IsLayoutPending() const { return layoutPending_; }
     void CaptureMouse();
     void ReleaseMouse();
     bool HasMouseCapture() const { return mouseCaptured_; }
+
+    // Painting and invalidation.
+    // From any thread: another thread's rectangle is handed to the window's thread.
+    void MarkDirty(RECT rect);
+    void MarkAllDirty();
+    // From any thread: the view invalidates itself on the window's thread.
+    void PostViewInvalidation(BaseView* view);
+    bool OnWindowThread() const;
+    // Paints the tree where it meets `paint` (client coordinates) into `dc`, native child
+    // windows composited in per-pixel layered mode, then the overlay views.
+    void Paint(HDC dc, const RECT& paint);
+    bool InPaintPass() const { return painting_; }
+    bool IsPerPixelLayered() const { return perPixelLayered_; }
+    // Painted through UpdateLayeredWindow with each pixel's own alpha, refreshed by a timer.
+    void SetPerPixelLayered(bool on);
+    // The whole window at one alpha (SetLayeredWindowAttributes); ends per-pixel mode.
+    void SetWindowAlpha(uint8_t alpha);
+    void SetLayeredAlpha(uint8_t alpha);
+    // An image descriptor whose alpha masks the per-pixel layered window.
+    void SetLayeredBackground(const wchar_t* descriptor);
+    void SetDebugUpdateFrame(bool on) { debugUpdateFrame_ = on; }
 
     // Focus.
     void SetFocusView(BaseView* view, bool setNativeFocus = true);
@@ -257,9 +281,38 @@ private:
     // "killfocus" for the focus view, which loses the focus to `next`.
     void TakeFocusFromCurrentView(BaseView* next);
     void PostAsyncMessage();
+    // Per-pixel layered mode answers the non-client frame messages itself.
+    bool RouteLayeredFrameMessage(UINT message, WPARAM wParam, LRESULT& result);
+    void OnPaintMessage();
+    void OnPrintClient(HDC dc, LPARAM flags);
+    void OnLayeredRefreshTimer();
+    // False when the paint stops after the layout (the tree went, or the layered window
+    // waits for its next refresh).
+    bool LayOutPendingViews(const RECT& client);
+    void CompositeChildWindows(HDC dc, const RECT& paint);
+    void PaintLayeredBackground(const RECT& client);
+    void PresentLayered(const RECT& paint, const RECT& client);
+    void FrameUpdateRect(const RECT& paint);
+    void RunCrossThreadWork();
+    void ForgetCrossThreadView(BaseView* view);
 
     HWND hwnd_ = nullptr;
+    DWORD windowThread_ = 0;
     WindowDeviceContext windowDC_;
+    HostSurface offscreen_;
+    HostSurface background_;
+    bool painting_ = false;
+    bool firstLayoutPending_ = true;
+    bool perPixelLayered_ = false;
+    bool layeredChanged_ = false;
+    bool debugUpdateFrame_ = false;
+    uint8_t layeredAlpha_ = 255;
+    RECT layeredDirtyRect_ = {};
+    ImageDescriptor layeredBackground_;
+    // What other threads ask to be repainted, taken over on the window's thread.
+    std::mutex crossThreadLock_;
+    std::vector<BaseView*> crossThreadViews_;
+    RECT crossThreadDirty_ = {};
     HostTooltip tooltip_;
     BaseView* root_ = nullptr;
     BaseView* focusView_ = nullptr;

@@ -43,13 +43,35 @@ bool ViewHost::RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         }
         return true;
     }
+    if (perPixelLayered_ && RouteLayeredFrameMessage(message, wParam, result))
+        return true;
     switch (message) {
+    case WM_PAINT:
+        OnPaintMessage();
+        result = 0;
+        return true;
+    case WM_PRINTCLIENT:
+        OnPrintClient(reinterpret_cast<HDC>(wParam), lParam);
+        return false;
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    case WM_SIZE:
+        if (root_ != nullptr)
+            root_->RequestLayout();
+        if (perPixelLayered_)
+            MarkAllDirty();
+        result = 0;
+        return true;
     case WM_DESTROY:
     case WM_NCDESTROY:
         OnWindowDestroyed();
         return false;
     case WM_TIMER:
-        DispatchViewTimer(LOWORD(wParam), lParam);
+        if (LOWORD(wParam) == kLayeredRefreshTimer && perPixelLayered_)
+            OnLayeredRefreshTimer();
+        else
+            DispatchViewTimer(LOWORD(wParam), lParam);
         return false;
     case kHostAsyncMessage:
         RunAsyncWork();
@@ -76,26 +98,6 @@ void ViewHost::OnWindowDestroyed()
     tooltip_.Destroy();
     windowDC_.reset();
     mouseCaptured_ = false;
-}
-
-void ViewHost::MarkDirty(RECT rect)
-{
-    if (rect.left < 0)
-        rect.left = 0;
-    if (rect.top < 0)
-        rect.top = 0;
-    if (rect.right < rect.left)
-        rect.right = rect.left;
-    if (rect.bottom < rect.top)
-        rect.bottom = rect.top;
-    if (hwnd_ != nullptr)
-        ::InvalidateRect(hwnd_, &rect, FALSE);
-}
-
-void ViewHost::MarkAllDirty()
-{
-    if (hwnd_ != nullptr)
-        ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void ViewHost::CaptureMouse()

@@ -99,6 +99,7 @@ void ViewHost::RunAsyncWork()
     // A dying view takes itself (and views of its subtree listed too) out of the list
     // through ForgetView, so nothing is deleted twice.
     deferredDeletes_.DeleteAll();
+    RunCrossThreadWork();
     while (Notification* notification = asyncQueue_.BeginDelivery()) {
         DeliverNotification(*notification);
         asyncQueue_.EndDelivery();

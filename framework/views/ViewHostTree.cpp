@@ -43,6 +43,9 @@ void ViewHost::AttachWindow(HWND window, const wchar_t* name)
     tooltip_.Destroy();
     windowDC_ = WindowDeviceContext(window);
     hwnd_ = window;
+    windowThread_ = window != nullptr ? ::GetWindowThreadProcessId(window, nullptr) : 0;
+    offscreen_.Reset();
+    background_.Reset();
     std::vector<ViewHost*>& hosts = HostShared().hostList;
     if (window != nullptr && std::find(hosts.begin(), hosts.end(), this) == hosts.end())
         hosts.push_back(this);
@@ -64,6 +67,7 @@ bool ViewHost::AttachRoot(BaseView* root)
         ScheduleDelete(root_);
     }
     root_ = root;
+    firstLayoutPending_ = true;
     layoutPending_ = true;
     focusPending_ = true;
     return AdoptSubtree(root, nullptr);
@@ -128,6 +132,7 @@ void ViewHost::ForgetView(BaseView* view)
                         childWindows_.end());
     deferredDeletes_.Forget(view);
     optionGroups_.Forget(view);
+    ForgetCrossThreadView(view);
 }
 
 BaseView* ViewHost::FindViewByName(const wchar_t* name)

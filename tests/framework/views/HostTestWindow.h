@@ -20,6 +20,9 @@ struct ViewHostTestAccess {
         host.pressedView_ = view;
         host.CaptureMouse();
     }
+    // The off-screen surface the host paints into between paints.
+    static const HostSurface& Offscreen(const ViewHost& host) { return host.offscreen_; }
+    static RECT LayeredDirtyRect(const ViewHost& host) { return host.layeredDirtyRect_; }
 };
 
 } // namespace DIDizozodor
@@ -40,10 +43,11 @@ public:
         return CWindowWnd::HandleWindowMessage(message, wParam, lParam);
     }
 
-    HWND Create(int x = 40, int y = 40, int cx = 320, int cy = 240)
+    // A hidden window is never painted, for tests of the host's bookkeeping that a paint
+    // (its layout, "windowinit", a queued focus move) would disturb.
+    HWND Create(int x = 40, int y = 40, int cx = 320, int cy = 240, bool visible = true)
     {
-        HWND window = CreateNative(nullptr, L"host test", WS_POPUP | WS_VISIBLE, 0, x, y, cx, cy);
-        return window;
+        return CreateNative(nullptr, L"host test", WS_POPUP | (visible ? WS_VISIBLE : 0), 0, x, y, cx, cy);
     }
 
     void Destroy()

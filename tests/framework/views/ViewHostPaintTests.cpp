@@ -1,0 +1,296 @@
+// The host's painting on real windows: lazy layout, the off-screen surface, the per-pixel
+// layered mode and invalidations from other threads, with the pixels read back.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "framework/render/Renderer.h"
+#include "framework/views/INotifyUI.h"
+#include "framework/views/Notification.h"
+#include "framework/views/ViewHost.h"
+#include "support/views/HostTestViews.h"
+#include "tests/framework/render/support/DibCanvas.h"
+#include "tests/framework/views/HostTestWindow.h"
+
+using namespace DIDizozodor;
+using HostTest::HostTestWindow;
+using HostTest::PumpMessages;
+using HostTest::TestContainer;
+using HostTest::TestView;
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kBlue = 0xFF0000FF;
+constexpr uint32_t kGreen = 0xFF00FF00;
+
+// Fills its bounds where they meet the paint rectangle, and counts its paints and the
+// threads that read it.
+class PaintedView : public TestView {
+public:
+    PaintedView(const wchar_t* name, RECT bounds, uint32_t color) : TestView(name, bounds), color_(color) {}
+    void PaintView(HDC dc, const RECT& paint, BaseView* stop) override
+    {
+        if (stop == this)
+            return;
+        RECT area = {};
+        if (!::IntersectRect(&area, &paint, &GetBounds()))
+            return;
+        ++paints;
+        Renderer::FillColor(dc, area, color_);
+    }
+    bool IsShown() const override
+    {
+        if (::GetCurrentThreadId() != owner_)
+            ++foreignReads;
+        return TestView::IsShown();
+    }
+    int paints = 0;
+    mutable std::atomic<int> foreignReads{0};
+
+private:
+    uint32_t color_;
+    DWORD owner_ = ::GetCurrentThreadId();
+};
+
+// Paints its own color, then its children.
+class PaintedContainer : public TestContainer {
+public:
+    PaintedContainer(const wchar_t* name, RECT bounds, uint32_t color) : TestContainer(name, bounds), color_(color) {}
+    void PaintView(HDC dc, const RECT& paint, BaseView* stop) override
+    {
+        RECT area = {};
+        if (stop == this || !::IntersectRect(&area, &paint, &GetBounds()))
+            return;
+        ++paints;
+        Renderer::FillColor(dc, area, color_);
+        for (int i = 0; i < ChildCount(); ++i)
+            ChildAt(i)->PaintView(dc, paint, stop);
+    }
+    int paints = 0;
+
+private:
+    uint32_t color_;
+};
+
+class WindowInitCounter : public INotifyUI {
+public:
+    void OnNotification(Notification& notification) override
+    {
+        if (notification.Kind.SameAs(L"windowinit"))
+            ++count;
+    }
+    int count = 0;
+};
+
+// The window's pixels as the screen has them.
+uint32_t ScreenPixel(HWND window, int x, int y)
+{
+    HDC dc = ::GetDC(window);
+    const COLORREF color = ::GetPixel(dc, x, y);
+    ::ReleaseDC(window, dc);
+    return 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+}
+
+// A layered surface's pixel at client (x, y): the DIB is bottom-up.
+uint32_t SurfacePixel(const HostSurface& surface, int x, int y)
+{
+    ::GdiFlush();
+    return surface.Bits()[static_cast<size_t>(surface.Size().cy - 1 - y) * surface.Size().cx + x];
+}
+
+// Pumps until `done` holds, waking on messages and timers; false after many rounds without.
+template <typename Done>
+bool PumpUntil(Done done)
+{
+    for (int round = 0; round < 500 && !done(); ++round) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        PumpMessages();
+    }
+    return done();
+}
+
+class HostPaintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, window.Create(60, 60, 200, 120));
+        host.AttachWindow(window.Handle());
+        host.AddListener(&inits);
+        root = new PaintedContainer(L"root", RECT{}, kBlue);
+        left = root->Add(new PaintedView(L"left", RECT{10, 10, 60, 60}, kRed));
+        ASSERT_TRUE(host.AttachRoot(root));
+    }
+    void TearDown() override { host.RemoveListener(&inits); }
+
+    void PaintNow()
+    {
+        ::InvalidateRect(window.Handle(), nullptr, FALSE);
+        ::UpdateWindow(window.Handle());
+    }
+
+    ViewHost host;
+    HostTestWindow window{host};
+    WindowInitCounter inits;
+    PaintedContainer* root = nullptr;
+    PaintedView* left = nullptr;
+};
+
+} // namespace
+
+TEST_F(HostPaintTest, TheFirstPaintLaysTheRootOutToTheClientAndSaysWindowInitOnce)
+{
+    PaintNow();
+    RECT client = {};
+    ::GetClientRect(window.Handle(), &client);
+    EXPECT_TRUE(::EqualRect(&client, &root->GetBounds()));
+    EXPECT_EQ(1, root->layouts);
+    EXPECT_EQ(1, inits.count);
+    EXPECT_EQ(kRed, ScreenPixel(window.Handle(), 20, 20));
+    EXPECT_EQ(kBlue, ScreenPixel(window.Handle(), 100, 80));
+
+    PaintNow();
+    EXPECT_EQ(1, root->layouts);
+    EXPECT_EQ(1, inits.count);
+}
+
+TEST_F(HostPaintTest, OnlyTheUpdateRectangleIsPaintedAndNothingWhenNothingIsDirty)
+{
+    PaintNow();
+    const int rootPaints = root->paints;
+    const int leftPaints = left->paints;
+    // Nothing to update: the views are not touched.
+    EXPECT_TRUE(::SendMessageW(window.Handle(), WM_PAINT, 0, 0) == 0);
+    EXPECT_EQ(rootPaints, root->paints);
+
+    // A rectangle away from the left view repaints the root only.
+    RECT away = {120, 70, 150, 100};
+    host.MarkDirty(away);
+    ::UpdateWindow(window.Handle());
+    EXPECT_EQ(rootPaints + 1, root->paints);
+    EXPECT_EQ(leftPaints, left->paints);
+}
+
+TEST_F(HostPaintTest, TheSurfaceLivesBetweenPaintsAndFollowsTheClientSize)
+{
+    PaintNow();
+    const HostSurface& surface = ViewHostTestAccess::Offscreen(host);
+    const HBITMAP first = surface.Bitmap();
+    ASSERT_NE(nullptr, first);
+    PaintNow();
+    EXPECT_EQ(first, surface.Bitmap());
+
+    // A new size lays the root out again and paints through a surface of that size.
+    ::SetWindowPos(window.Handle(), nullptr, 0, 0, 260, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PaintNow();
+    RECT client = {};
+    ::GetClientRect(window.Handle(), &client);
+    EXPECT_EQ(client.right, surface.Size().cx);
+    EXPECT_EQ(client.bottom, surface.Size().cy);
+    EXPECT_TRUE(::EqualRect(&client, &root->GetBounds()));
+    EXPECT_EQ(kBlue, ScreenPixel(window.Handle(), client.right - 5, client.bottom - 5));
+}
+
+TEST_F(HostPaintTest, OnlyViewsThatAskedAreLaidOutAgain)
+{
+    PaintNow();
+    EXPECT_EQ(1, root->layouts);
+    const int leftLayouts = left->layouts;
+    left->RequestLayout();
+    EXPECT_TRUE(host.IsLayoutPending());
+    PaintNow();
+    EXPECT_EQ(1, root->layouts);
+    EXPECT_EQ(leftLayouts + 1, left->layouts);
+    EXPECT_FALSE(host.IsLayoutPending());
+}
+
+TEST_F(HostPaintTest, PrintClientPaintsTheWholeTreeIntoTheGivenDc)
+{
+    PaintNow();
+    RenderTest::DibCanvas canvas(200, 120);
+    canvas.Fill(kGreen);
+    ::SendMessageW(window.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+    // GDI leaves the alpha of what it draws into a DIB alone; the colours are what counts.
+    EXPECT_EQ(kRed & 0xFFFFFF, canvas.Pixel(20, 20) & 0xFFFFFF);
+    EXPECT_EQ(kBlue & 0xFFFFFF, canvas.Pixel(100, 80) & 0xFFFFFF);
+}
+
+TEST(HostPaint, WithoutARootTheWindowIsBlackAndNotRepaintedForever)
+{
+    ViewHost host;
+    HostTestWindow window{host};
+    ASSERT_NE(nullptr, window.Create(60, 60, 100, 80));
+    host.AttachWindow(window.Handle());
+    ::InvalidateRect(window.Handle(), nullptr, FALSE);
+    ::UpdateWindow(window.Handle());
+    EXPECT_EQ(0xFF000000u, ScreenPixel(window.Handle(), 10, 10));
+    RECT update = {};
+    EXPECT_FALSE(::GetUpdateRect(window.Handle(), &update, FALSE));
+}
+
+TEST_F(HostPaintTest, PerPixelLayeredPaintsOnItsTimerWithTheViewsAlpha)
+{
+    host.SetPerPixelLayered(true);
+    ASSERT_TRUE(host.IsPerPixelLayered());
+    EXPECT_NE(0, ::GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    ASSERT_TRUE(PumpUntil([&] { return ViewHostTestAccess::Offscreen(host).Bits() != nullptr && left->paints > 0; }));
+    const HostSurface& surface = ViewHostTestAccess::Offscreen(host);
+    EXPECT_EQ(kRed, SurfacePixel(surface, 20, 20));
+    EXPECT_EQ(kBlue, SurfacePixel(surface, 100, 80));
+
+    // Invalidating gives the system nothing to paint; the refresh timer paints.
+    const int before = left->paints;
+    left->InvalidateView();
+    RECT update = {};
+    EXPECT_FALSE(::GetUpdateRect(window.Handle(), &update, FALSE));
+    RECT dirty = ViewHostTestAccess::LayeredDirtyRect(host);
+    EXPECT_FALSE(::IsRectEmpty(&dirty));
+    ASSERT_TRUE(PumpUntil([&] { return left->paints > before; }));
+    dirty = ViewHostTestAccess::LayeredDirtyRect(host);
+    EXPECT_TRUE(::IsRectEmpty(&dirty));
+
+    host.SetPerPixelLayered(false);
+    EXPECT_EQ(0, ::GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+}
+
+TEST_F(HostPaintTest, TheLayeredBackgroundMasksFreshPixelsOnlyOnce)
+{
+    // A half-transparent white background: every painted pixel takes its alpha.
+    ASSERT_NE(nullptr, host.AddImageEntry(L"mask.png", RenderTest::MakeImage(4, 4, std::vector<uint32_t>(16, 0x80808080u), true)));
+    host.SetPerPixelLayered(true);
+    host.SetLayeredBackground(L"mask.png");
+    ASSERT_TRUE(PumpUntil([&] { return left->paints > 0; }));
+    const HostSurface& surface = ViewHostTestAccess::Offscreen(host);
+    const uint32_t masked = SurfacePixel(surface, 20, 20);
+    EXPECT_EQ(0x80u, masked >> 24);
+    EXPECT_EQ(0xFFu * 0x80u / 255u, (masked >> 16) & 0xFF);
+
+    // Repainting a part leaves the pixels masked once, not twice.
+    const int before = left->paints;
+    left->InvalidateView();
+    ASSERT_TRUE(PumpUntil([&] { return left->paints > before; }));
+    EXPECT_EQ(masked, SurfacePixel(surface, 20, 20));
+    EXPECT_EQ(masked, SurfacePixel(surface, 59, 59));
+}
+
+TEST_F(HostPaintTest, AnotherThreadsInvalidationIsRepaintedWithoutItReadingTheTree)
+{
+    PaintNow();
+    const int before = left->paints;
+    std::thread worker([&] { left->InvalidateView(); });
+    worker.join();
+    EXPECT_EQ(0, left->foreignReads.load());
+    ASSERT_TRUE(PumpUntil([&] { return left->paints > before; }));
+
+    // A view that dies before its request is handled is forgotten with it.
+    std::thread again([&] { left->InvalidateView(); });
+    again.join();
+    auto* children = static_cast<IViewContainer*>(root->QueryViewInterface(L"IContainer"));
+    ASSERT_TRUE(children->RemoveChild(left));
+    left = nullptr;
+    PumpMessages();
+    SUCCEED();
+}
