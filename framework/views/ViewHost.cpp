@@ -77,6 +77,8 @@ ViewHost::~ViewHost()
     // Views are gone, so nothing borrows the image records any more; the tables' own
     // destructors free the rest.
     timers_.DropAll(hwnd_);
+    if (perPixelLayered_ && ::IsWindow(hwnd_))
+        ::KillTimer(hwnd_, kLayeredRefreshTimer);
     tooltip_.Destroy();
     windowDC_.reset();
 

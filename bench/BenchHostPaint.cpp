@@ -1,0 +1,178 @@
+// One full repaint of a 1000x750 host window holding 150 views of the panel's kinds (color
+// fills, nine-grid images, tiled tracks, text), through the host's WM_PAINT, against the
+// cheapest full repaint there is: one fill of an off-screen bitmap and one BitBlt to the
+// window. Prints the medians and their ratio.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "framework/core/CWindowWnd.h"
+#include "framework/render/ImageDescriptor.h"
+#include "framework/render/Renderer.h"
+#include "framework/resources/ImageEntry.h"
+#include "framework/views/HostRenderer.h"
+#include "framework/views/ViewHost.h"
+#include "support/resources/PngEncoder.h"
+#include "support/views/HostTestViews.h"
+
+using namespace DIDizozodor;
+using HostTest::TestContainer;
+using HostTest::TestView;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 750;
+constexpr int kRounds = 200;
+
+enum class Kind { Fill, NineGrid, Track, Text };
+
+// Paints what a panel view of its kind paints.
+class PanelView : public TestView {
+public:
+    PanelView(Kind kind, RECT bounds) : TestView(L"", bounds), kind_(kind)
+    {
+        if (kind == Kind::NineGrid)
+            image_.Assign(L"file='button.png' corner='6,6,6,6'");
+        else if (kind == Kind::Track)
+            image_.Assign(L"file='track.png' xtiled='true'");
+    }
+    void PaintView(HDC dc, const RECT& paint, BaseView*) override
+    {
+        RECT area = {};
+        if (!::IntersectRect(&area, &paint, &GetBounds()))
+            return;
+        switch (kind_) {
+        case Kind::Fill:
+            Renderer::FillColor(dc, GetBounds(), 0xFF203040);
+            break;
+        case Kind::NineGrid:
+        case Kind::Track:
+            (void)HostRenderer::PaintImageDescriptor(dc, GetHost(), GetBounds(), paint, image_);
+            break;
+        case Kind::Text:
+            HostRenderer::PaintPlainText(dc, GetHost(), GetBounds(), L"Equaliser 1 kHz", 0xFFE0E0E0, -1,
+                                         DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+            break;
+        }
+    }
+
+private:
+    Kind kind_;
+    ImageDescriptor image_;
+};
+
+// Paints its background, then its children.
+class PanelRoot : public TestContainer {
+public:
+    using TestContainer::TestContainer;
+    void PaintView(HDC dc, const RECT& paint, BaseView* stop) override
+    {
+        Renderer::FillColor(dc, paint, 0xFF101820);
+        for (int i = 0; i < ChildCount(); ++i)
+            ChildAt(i)->PaintView(dc, paint, stop);
+    }
+};
+
+class BenchWindow : public CWindowWnd {
+public:
+    explicit BenchWindow(ViewHost& host) : host_(host) {}
+    const wchar_t* ClassName() const override { return L"KorvelBenchHostPaint"; }
+    LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        LRESULT result = 0;
+        if (host_.RouteWindowMessage(message, wParam, lParam, result))
+            return result;
+        return CWindowWnd::HandleWindowMessage(message, wParam, lParam);
+    }
+
+private:
+    ViewHost& host_;
+};
+
+std::unique_ptr<ImageEntry> MakePng(int width, int height, uint8_t alpha)
+{
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = static_cast<uint8_t>(i * 7);
+        rgba[i + 1] = 0x80;
+        rgba[i + 2] = 0xC0;
+        rgba[i + 3] = alpha;
+    }
+    const std::vector<uint8_t> png = RenderTest::EncodeRgbaPng(width, height, rgba);
+    return DecodeImageBytes(png.data(), png.size(), 0);
+}
+
+template <typename Work>
+double MedianMicroseconds(Work work)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < kRounds; ++i) {
+        const Clock::time_point start = Clock::now();
+        work();
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+} // namespace
+
+int main()
+{
+    ViewHost host;
+    BenchWindow window(host);
+    RECT frame = {0, 0, kWidth, kHeight};
+    ::AdjustWindowRectEx(&frame, WS_POPUP, FALSE, 0);
+    if (window.CreateNative(nullptr, L"bench", WS_POPUP | WS_VISIBLE, 0, 0, 0, frame.right - frame.left,
+                            frame.bottom - frame.top) == nullptr) {
+        std::printf("no window\n");
+        return 1;
+    }
+    host.AttachWindow(window.Handle());
+    (void)host.AddImageEntry(L"button.png", MakePng(48, 32, 0xE0));
+    (void)host.AddImageEntry(L"track.png", MakePng(4, 6, 0xFF));
+
+    // 150 views on a grid of 15 columns and 10 rows, the kinds in turn.
+    auto* root = new PanelRoot(L"root", RECT{0, 0, kWidth, kHeight});
+    const Kind kinds[] = {Kind::Fill, Kind::NineGrid, Kind::Track, Kind::Text};
+    for (int i = 0; i < 150; ++i) {
+        const int x = (i % 15) * 66 + 4;
+        const int y = (i / 15) * 74 + 4;
+        root->Add(new PanelView(kinds[i % 4], RECT{x, y, x + 60, y + 66}));
+    }
+    host.AttachRoot(root);
+    ::UpdateWindow(window.Handle());
+
+    const double repaint = MedianMicroseconds([&] {
+        ::InvalidateRect(window.Handle(), nullptr, FALSE);
+        ::UpdateWindow(window.Handle());
+        ::GdiFlush();
+    });
+
+    HDC windowDc = ::GetDC(window.Handle());
+    MemoryDC memory(::CreateCompatibleDC(windowDc));
+    GdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(windowDc, kWidth, kHeight));
+    double reference = 0;
+    {
+        SelectedObject selected(memory.get(), bitmap.get());
+        reference = MedianMicroseconds([&] {
+            Renderer::FillColor(memory.get(), RECT{0, 0, kWidth, kHeight}, 0xFF101820);
+            ::BitBlt(windowDc, 0, 0, kWidth, kHeight, memory.get(), 0, 0, SRCCOPY);
+            ::GdiFlush();
+        });
+    }
+    ::ReleaseDC(window.Handle(), windowDc);
+
+    std::printf("full repaint of 150 panel views, 1000x750   median %9.1f us\n", repaint);
+    std::printf("one fill + BitBlt of 1000x750               median %9.1f us\n", reference);
+    std::printf("repaint / (fill + BitBlt)                   %9.2f (goal: at most 2)\n", repaint / reference);
+    return 0;
+}
