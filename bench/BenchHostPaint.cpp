@@ -140,22 +140,31 @@ int main()
     (void)host.AddImageEntry(L"button.png", MakePng(48, 32, 0xE0));
     (void)host.AddImageEntry(L"track.png", MakePng(4, 6, 0xFF));
 
-    // 150 views on a grid of 15 columns and 10 rows, the kinds in turn.
-    auto* root = new PanelRoot(L"root", RECT{0, 0, kWidth, kHeight});
-    const Kind kinds[] = {Kind::Fill, Kind::NineGrid, Kind::Track, Kind::Text};
-    for (int i = 0; i < 150; ++i) {
-        const int x = (i % 15) * 66 + 4;
-        const int y = (i / 15) * 74 + 4;
-        root->Add(new PanelView(kinds[i % 4], RECT{x, y, x + 60, y + 66}));
-    }
-    host.AttachRoot(root);
-    ::UpdateWindow(window.Handle());
-
-    const double repaint = MedianMicroseconds([&] {
-        ::InvalidateRect(window.Handle(), nullptr, FALSE);
+    // 150 views on a grid of 15 columns and 10 rows, of the given kinds in turn.
+    const auto repaintWith = [&](const std::vector<Kind>& kinds) {
+        auto* root = new PanelRoot(L"root", RECT{0, 0, kWidth, kHeight});
+        for (int i = 0; i < 150; ++i) {
+            const int x = (i % 15) * 66 + 4;
+            const int y = (i / 15) * 74 + 4;
+            root->Add(new PanelView(kinds[static_cast<size_t>(i) % kinds.size()], RECT{x, y, x + 60, y + 66}));
+        }
+        host.AttachRoot(root);
         ::UpdateWindow(window.Handle());
-        ::GdiFlush();
-    });
+        return MedianMicroseconds([&] {
+            ::InvalidateRect(window.Handle(), nullptr, FALSE);
+            ::UpdateWindow(window.Handle());
+            ::GdiFlush();
+        });
+    };
+    const double repaint = repaintWith({Kind::Fill, Kind::NineGrid, Kind::Track, Kind::Text});
+    const struct {
+        const char* name;
+        Kind kind;
+    } kSingleKinds[] = {{"fills", Kind::Fill}, {"nine-grids", Kind::NineGrid}, {"tracks", Kind::Track},
+                        {"texts", Kind::Text}};
+    std::vector<double> byKind;
+    for (const auto& single : kSingleKinds)
+        byKind.push_back(repaintWith({single.kind}));
 
     HDC windowDc = ::GetDC(window.Handle());
     MemoryDC memory(::CreateCompatibleDC(windowDc));
@@ -174,5 +183,7 @@ int main()
     std::printf("full repaint of 150 panel views, 1000x750   median %9.1f us\n", repaint);
     std::printf("one fill + BitBlt of 1000x750               median %9.1f us\n", reference);
     std::printf("repaint / (fill + BitBlt)                   %9.2f (goal: at most 2)\n", repaint / reference);
+    for (size_t i = 0; i < byKind.size(); ++i)
+        std::printf("  150 %-12s only                        median %9.1f us\n", kSingleKinds[i].name, byKind[i]);
     return 0;
 }
