@@ -40,6 +40,8 @@ struct ViewEvent;
 
 // Posted to the host's own window to run deferred deletions and queued notifications.
 constexpr UINT kHostAsyncMessage = WM_APP + 1;
+// The refresh timer of per-pixel layered mode; view timers use other native ids.
+constexpr UINT kLayeredRefreshTimer = 0x2000;
 
 // Turns an image name (a skin file, or with a resource type a resource id) into a new entry.
 // The resource layer installs it; until then no image can be loaded by name.
@@ -169,6 +171,7 @@ public:
     bool PreRouteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void MarkDirty(RECT rect);
     void MarkAllDirty();
+    bool IsPerPixelLayered() const { return perPixelLayered_; }
     void SetLayoutPending() { layoutPending_ = true; }
     bool IsLayoutPending() const { return layoutPending_; }
     void CaptureMouse();
@@ -258,6 +261,12 @@ private:
     void TakeFocusFromCurrentView(BaseView* next);
     void PostAsyncMessage();
 
+    // Per-pixel layered mode answers the non-client frame messages itself.
+    bool RouteLayeredFrameMessage(UINT message, WPARAM wParam, LRESULT& result);
+    void OnPaintMessage();
+    void OnPrintClient(HDC dc, LPARAM flags);
+    void OnLayeredRefreshTimer();
+
     HWND hwnd_ = nullptr;
     WindowDeviceContext windowDC_;
     HostTooltip tooltip_;
@@ -280,6 +289,7 @@ private:
     bool mouseCaptured_ = false;
     bool asyncPosted_ = false;
     bool sharedMode_ = false;
+    bool perPixelLayered_ = false;
     std::vector<INotifyUI*> listeners_;
     std::vector<IMessageFilterUI*> loopFilters_;
     std::vector<IMessageFilterUI*> windowFilters_;
