@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "framework/views/IMessageFilterUI.h"
 #include "framework/views/InputEnvironment.h"
 #include "framework/views/ViewHost.h"
 #include "support/views/HostTestViews.h"
@@ -313,6 +316,64 @@ TEST(HostCloseTest, ClosingLetsGoOfHoverPressFocusAndTooltipAndGivesTheOwnerTheF
     EXPECT_EQ(owner.Handle(), ::GetFocus());
     EXPECT_FALSE(::IsWindow(tooltip));
     EXPECT_EQ(nullptr, host.TooltipWindow());
+}
+
+// Takes every message it sees and, the first time, runs `onFirst`.
+class CountingFilter : public IMessageFilterUI {
+public:
+    LRESULT FilterMessage(UINT, WPARAM, LPARAM, bool& handled) override
+    {
+        handled = false;
+        if (++seen == 1 && onFirst)
+            onFirst();
+        return 0;
+    }
+    int seen = 0;
+    std::function<void()> onFirst;
+};
+
+struct HostOnWindow {
+    ViewHost host;
+    HostTestWindow window{host};
+};
+
+TEST(HostLoopFilterTest, EachHostSeesAChildsKeyOnceEvenWhenAFilterDestroysHosts)
+{
+    // The outer host on a popup and the inner one on a child window of it both contain the
+    // edit; a third host on a window of its own is made between them.
+    ViewHost outerHost;
+    HostTestWindow outerWindow{outerHost};
+    ASSERT_NE(nullptr, outerWindow.Create());
+    outerHost.AttachWindow(outerWindow.Handle());
+    auto bystander = std::make_unique<HostOnWindow>();
+    ASSERT_NE(nullptr, bystander->window.Create(400, 40, 50, 50));
+    bystander->host.AttachWindow(bystander->window.Handle());
+    ViewHost innerHost;
+    HostTestWindow innerWindow{innerHost};
+    ASSERT_NE(nullptr, innerWindow.CreateChild(outerWindow.Handle(), 0, 0, 200, 100));
+    innerHost.AttachWindow(innerWindow.Handle());
+    HWND edit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, innerWindow.Handle(), nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(nullptr, edit);
+
+    CountingFilter outerFilter;
+    CountingFilter innerFilter;
+    outerHost.AddLoopFilter(&outerFilter);
+    innerHost.AddLoopFilter(&innerFilter);
+    // The inner host, made last, is asked first; its filter destroys the host made before it.
+    innerFilter.onFirst = [&] { bystander.reset(); };
+    MSG key = {edit, WM_KEYDOWN, 'A', 0, 0, {}};
+    EXPECT_FALSE(ViewHost::FilterLoopMessage(&key));
+    EXPECT_EQ(1, innerFilter.seen);
+    EXPECT_EQ(1, outerFilter.seen);
+
+    MSG again = {edit, WM_KEYDOWN, 'B', 0, 0, {}};
+    EXPECT_FALSE(ViewHost::FilterLoopMessage(&again));
+    EXPECT_EQ(2, innerFilter.seen);
+    EXPECT_EQ(2, outerFilter.seen);
+    innerHost.RemoveLoopFilter(&innerFilter);
+    outerHost.RemoveLoopFilter(&outerFilter);
+    ::DestroyWindow(edit);
 }
 
 } // namespace
