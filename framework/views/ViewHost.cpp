@@ -180,33 +180,30 @@ bool ViewHost::FilterLoopMessage(MSG* message)
 {
     if (message == nullptr || message->hwnd == nullptr)
         return false;
-    const std::vector<ViewHost*>& hosts = HostShared().hostList;
     const bool child = (::GetWindowLongPtrW(message->hwnd, GWL_STYLE) & WS_CHILD) != 0;
-    if (child) {
-        // Every host whose window contains the child sees the message (a Tab in a native
-        // edit field moves the view focus), and the child still gets it afterwards.
-        for (int i = static_cast<int>(hosts.size()) - 1; i >= 0; --i) {
-            ViewHost* host = hosts[static_cast<size_t>(i)];
-            if (host->hwnd_ == message->hwnd) {
-                host->PreRouteKeyMessage(message->message, message->wParam, message->lParam);
-            } else {
-                for (HWND ancestor = ::GetParent(message->hwnd); ancestor != nullptr;
-                     ancestor = ::GetParent(ancestor)) {
-                    if (host->hwnd_ == ancestor) {
-                        host->PreRouteKeyMessage(message->message, message->wParam, message->lParam);
-                        break;
-                    }
-                }
-            }
-            // A filter may have destroyed hosts; the walk goes on with those that remain.
-            if (i > static_cast<int>(hosts.size()))
-                i = static_cast<int>(hosts.size());
+    if (!child) {
+        for (ViewHost* host : HostShared().hostList) {
+            if (host->hwnd_ == message->hwnd)
+                return host->PreRouteKeyMessage(message->message, message->wParam, message->lParam);
         }
         return false;
     }
-    for (ViewHost* host : hosts) {
-        if (host->hwnd_ == message->hwnd)
-            return host->PreRouteKeyMessage(message->message, message->wParam, message->lParam);
+    // Every host whose window contains the child sees the message (a Tab in a native edit
+    // field moves the view focus), and the child still gets it afterwards. A filter may
+    // destroy hosts or make new ones, so the walk goes over the hosts there were when the
+    // message came, each once, and skips those gone since.
+    const std::vector<ViewHost*> hosts = HostShared().hostList;
+    for (auto it = hosts.rbegin(); it != hosts.rend(); ++it) {
+        ViewHost* host = *it;
+        const std::vector<ViewHost*>& live = HostShared().hostList;
+        if (std::find(live.begin(), live.end(), host) == live.end() || host->hwnd_ == nullptr)
+            continue;
+        for (HWND window = message->hwnd; window != nullptr; window = ::GetParent(window)) {
+            if (host->hwnd_ == window) {
+                host->PreRouteKeyMessage(message->message, message->wParam, message->lParam);
+                break;
+            }
+        }
     }
     return false;
 }

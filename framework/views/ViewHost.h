@@ -30,6 +30,7 @@
 #include "framework/views/ImageTable.h"
 #include "framework/views/NotificationQueue.h"
 #include "framework/views/OptionGroupTable.h"
+#include "framework/views/ViewEvent.h"
 #include "framework/views/ViewTimerTable.h"
 
 namespace DIDizozodor {
@@ -39,7 +40,6 @@ class IMessageFilterUI;
 class INotifyUI;
 class ZipArchive;
 struct Notification;
-struct ViewEvent;
 
 // Posted to the host's own window to run deferred deletions and queued notifications.
 constexpr UINT kHostAsyncMessage = WM_APP + 1;
@@ -169,8 +169,9 @@ public:
     // Message routing.
     // For every message the window does not finish itself; true when the host handled it.
     bool RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-    // The message loop's pre-translate step for this host's window: loop filters first; true
-    // consumes the message.
+    // The message loop's pre-translate step for this host's window: loop filters first, then
+    // Tab moves the view focus, Alt keys reach the focus view and access keys focus and
+    // activate their view. True consumes the message.
     bool PreRouteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void SetLayoutPending() { layoutPending_ = true; }
     bool IsLayoutPending() const { return layoutPending_; }
@@ -296,6 +297,36 @@ private:
     void RunCrossThreadWork();
     void ForgetCrossThreadView(BaseView* view);
 
+    // Input routing: window messages in ViewHostInput.cpp, the mouse in ViewHostMouse.cpp,
+    // the keyboard in ViewHostKeys.cpp. A handler answering bool answers whether the host
+    // handled the message (or, before translation, consumed it).
+    // An event for `receiver` stamped now, at the last mouse position, with the modifiers held now.
+    ViewEvent NewEvent(ViewEventKind kind, BaseView* receiver) const;
+    // The view of this host under a client point; a view of another host's tree is none.
+    BaseView* OwnViewAt(POINT point);
+    void OnSize(WPARAM wParam, LPARAM lParam);
+    void OnKillFocus(HWND gaining);
+    void OnClose();
+    bool OnSetCursor(WPARAM wParam, LPARAM lParam);
+    void OnGetMinMaxInfo(MINMAXINFO* info) const;
+    void OnContextMenu(LPARAM lParam);
+    void OnKeyDown(WPARAM wParam, LPARAM lParam);
+    void OnKeyUp(WPARAM wParam, LPARAM lParam);
+    void OnChar(WPARAM wParam, LPARAM lParam);
+    void OnMouseMove(WPARAM wParam, LPARAM lParam);
+    void OnLeftButtonDown(WPARAM wParam, LPARAM lParam);
+    void OnLeftButtonUp(WPARAM wParam, LPARAM lParam);
+    void OnLeftButtonDoubleClick(WPARAM wParam, LPARAM lParam);
+    void OnRightButtonDown(WPARAM wParam, LPARAM lParam);
+    void OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    bool OnMouseHover(WPARAM wParam, LPARAM lParam);
+    void OnMouseLeave();
+    void OnCaptureChanged(HWND gaining);
+    void ArmMouseTracking(POINT point);
+    bool OnTabKey();
+    void OnSysKeyDown(WPARAM wParam);
+    bool OnAccessKey(WPARAM wParam);
+
     HWND hwnd_ = nullptr;
     DWORD windowThread_ = 0;
     WindowDeviceContext windowDC_;
@@ -333,6 +364,10 @@ private:
     bool mouseCaptured_ = false;
     bool asyncPosted_ = false;
     bool sharedMode_ = false;
+    // Hover and leave tracking is armed with the system.
+    bool mouseTracking_ = false;
+    // Set while the move that follows a mouse leave runs; that move never arms tracking.
+    bool leaveMoveRunning_ = false;
     std::vector<INotifyUI*> listeners_;
     std::vector<IMessageFilterUI*> loopFilters_;
     std::vector<IMessageFilterUI*> windowFilters_;

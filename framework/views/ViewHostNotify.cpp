@@ -7,6 +7,7 @@
 
 #include "framework/views/BaseView.h"
 #include "framework/views/INotifyUI.h"
+#include "framework/views/InputEnvironment.h"
 #include "framework/views/Notification.h"
 #include "framework/views/ViewEvent.h"
 
@@ -33,22 +34,6 @@ bool RemoveFirst(std::vector<T*>& list, const T* item)
     return true;
 }
 
-uint16_t CurrentModifiers()
-{
-    uint16_t modifiers = 0;
-    if (::GetKeyState(VK_LBUTTON) < 0)
-        modifiers |= MK_LBUTTON;
-    if (::GetKeyState(VK_RBUTTON) < 0)
-        modifiers |= MK_RBUTTON;
-    if (::GetKeyState(VK_SHIFT) < 0)
-        modifiers |= MK_SHIFT;
-    if (::GetKeyState(VK_CONTROL) < 0)
-        modifiers |= MK_CONTROL;
-    if (::GetKeyState(VK_MENU) < 0)
-        modifiers |= 0x20;
-    return modifiers;
-}
-
 } // namespace
 
 void ViewHost::RaiseNotification(BaseView* source, const wchar_t* kind, uintptr_t wParam, intptr_t lParam, bool async)
@@ -64,7 +49,7 @@ void ViewHost::RaiseNotification(BaseView* source, const wchar_t* kind, uintptr_
 void ViewHost::RaiseNotification(Notification& notification, bool async, bool allowRepeat)
 {
     notification.Point = lastMousePos_;
-    notification.Time = ::GetTickCount();
+    notification.Time = ActiveInputEnvironment().GetTickCount();
     if (!async) {
         DeliverNotification(notification);
         return;
@@ -166,9 +151,9 @@ void ViewHost::DispatchViewTimer(UINT nativeId, LPARAM lParam)
     ViewEvent event;
     event.Kind = ViewEventKind::TimerTick;
     event.Target = view;
-    event.Time = ::GetTickCount();
+    event.Time = ActiveInputEnvironment().GetTickCount();
     event.Point = lastMousePos_;
-    event.Modifiers = CurrentModifiers();
+    event.Modifiers = CurrentModifierState();
     event.WParam = static_cast<uintptr_t>(timer->id);
     event.LParam = lParam;
     view->DispatchEvent(event);

@@ -24,6 +24,13 @@ struct LoggedEvent {
     ViewEventKind kind;
     BaseView* target;
     uintptr_t wParam;
+    intptr_t lParam;
+    POINT point;
+    uint16_t keyCode;
+    uint16_t modifiers;
+    uint32_t time;
+    // The view that handled the event, for logs several views share.
+    BaseView* receiver;
 };
 
 class TestView : public BaseView {
@@ -44,11 +51,24 @@ public:
     }
 
     std::vector<LoggedEvent> events;
+    // When set, every event is also appended here, so tests can see the order across views.
+    std::vector<LoggedEvent>* journal = nullptr;
     std::function<void(TestView&, ViewEvent&)> onEvent;
     std::function<void(TestView&)> onDestroy;
     int* deaths = nullptr;
     // How often the view was placed.
     int layouts = 0;
+    int activations = 0;
+
+    // The last event of that kind, or none.
+    const LoggedEvent* LastOf(ViewEventKind kind) const
+    {
+        for (auto it = events.rbegin(); it != events.rend(); ++it) {
+            if (it->kind == kind)
+                return &*it;
+        }
+        return nullptr;
+    }
 
     int CountOf(ViewEventKind kind) const
     {
@@ -67,7 +87,11 @@ public:
     }
     uint32_t GetViewFlags() const override { return flags_; }
     HWND GetNativeHandle() const override { return nullptr; }
-    bool ActivateView() override { return shown_ && enabled_; }
+    bool ActivateView() override
+    {
+        ++activations;
+        return shown_ && enabled_;
+    }
     ViewHost* GetHost() const override { return host_; }
     void AttachHost(ViewHost* host, BaseView* parent, bool initNow) override
     {
@@ -113,8 +137,8 @@ public:
     void SetTooltipText(const wchar_t* text) override { tooltip_ = text; }
     void SetTooltipMaxWidth(int32_t width) override { tooltipWidth_ = width; }
     int32_t GetTooltipMaxWidth() const override { return tooltipWidth_; }
-    uint16_t GetAccessKey() const override { return 0; }
-    void SetAccessKey(uint16_t) override {}
+    uint16_t GetAccessKey() const override { return accessKey_; }
+    void SetAccessKey(uint16_t key) override { accessKey_ = key; }
     bool WantsContextMenu() const override { return false; }
     void SetWantsContextMenu(bool) override {}
     UIString GetUserString() const override { return UIString(); }
@@ -154,7 +178,11 @@ public:
     }
     void HandleEvent(ViewEvent& event) override
     {
-        events.push_back(LoggedEvent{event.Kind, event.Target, event.WParam});
+        const LoggedEvent logged = {event.Kind,    event.Target,    event.WParam, event.LParam, event.Point,
+                                    event.KeyCode, event.Modifiers, event.Time,   this};
+        events.push_back(logged);
+        if (journal != nullptr)
+            journal->push_back(logged);
         if (onEvent)
             onEvent(*this, event);
     }
@@ -192,9 +220,17 @@ protected:
     RECT bounds_ = {};
     uint32_t flags_ = 0;
     int32_t tooltipWidth_ = 300;
+    uint16_t accessKey_ = 0;
     bool shown_ = true;
     bool enabled_ = true;
     bool acceptsMouse_ = true;
+};
+
+// Answers the label type name, which access keys treat as naming the view beside it.
+class TestLabel : public TestView {
+public:
+    using TestView::TestView;
+    const wchar_t* GetTypeName() const override { return ViewTypeName::kLabelView; }
 };
 
 // Owns its children and deletes them before itself, as containers do.

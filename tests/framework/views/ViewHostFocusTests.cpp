@@ -49,7 +49,7 @@ class HostFocusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(nullptr, window.Create(40, 40, 320, 240, false));
+        ASSERT_NE(nullptr, window.CreateHidden());
         host.AttachWindow(window.Handle());
         auto* root = new TestContainer(L"root", RECT{0, 0, 400, 100});
         a = root->Add(new TestView(L"a", RECT{0, 0, 50, 50}, ViewFlagTabStop));

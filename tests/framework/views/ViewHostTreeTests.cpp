@@ -22,7 +22,7 @@ class HostTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(nullptr, window.Create(40, 40, 320, 240, false));
+        ASSERT_NE(nullptr, window.CreateHidden());
         host.AttachWindow(window.Handle());
         root = new TestContainer(L"root", RECT{0, 0, 300, 200});
         left = root->Add(new TestContainer(L"left", RECT{0, 0, 150, 200}, ViewFlagTabStop));
@@ -281,7 +281,7 @@ TEST(ViewHostTeardown, QueuedNotificationsAreGoneBeforeTheTreeDies)
     {
         ViewHost host;
         HostTestWindow window(host);
-        ASSERT_NE(nullptr, window.Create(40, 40, 320, 240, false));
+        ASSERT_NE(nullptr, window.CreateHidden());
         host.AttachWindow(window.Handle());
         auto* root = new TestContainer(L"root", RECT{0, 0, 100, 100});
         auto* source = root->Add(new TestView(L"source"));
@@ -302,7 +302,7 @@ TEST(ViewHostTeardown, ADeferredSubtreeDiesWithTheHost)
     {
         ViewHost host;
         HostTestWindow window(host);
-        ASSERT_NE(nullptr, window.Create(40, 40, 320, 240, false));
+        ASSERT_NE(nullptr, window.CreateHidden());
         host.AttachWindow(window.Handle());
         auto* root = new TestContainer(L"root");
         auto* child = root->Add(new TestView(L"child"));
