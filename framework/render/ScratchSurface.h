@@ -44,6 +44,8 @@ struct RenderScratch {
     uint32_t* pixelBits = nullptr;
     // A translucent gradient is drawn here before it is blended.
     ScratchSurface gradient;
+    // The bands of a gradient drawn without GradientFill, one pixel across.
+    ScratchSurface gradientStrip;
     // The software blend: the stretched source and the destination pixels.
     ScratchSurface blendSource;
     ScratchSurface blendDestination;
