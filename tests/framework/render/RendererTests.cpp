@@ -25,7 +25,9 @@ constexpr uint32_t kSentinel = 0xFF2A5B7Cu;
         const int e = static_cast<int>((expected >> shift) & 0xFF);
         const int a = static_cast<int>((actual >> shift) & 0xFF);
         if (std::abs(e - a) > 1)
-            return ::testing::AssertionFailure() << std::hex << "expected 0x" << expected << " got 0x" << actual;
+            // One message, so that std::hex holds for both numbers.
+            return ::testing::AssertionFailure()
+                   << (::testing::Message() << std::hex << "expected 0x" << expected << " got 0x" << actual);
     }
     return ::testing::AssertionSuccess();
 }
