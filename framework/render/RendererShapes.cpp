@@ -144,6 +144,7 @@ void Renderer::ShiftImageHSL(bool apply, ImageEntry* entry, int16_t hue, int16_t
     const size_t count = static_cast<size_t>(entry->width) * static_cast<size_t>(entry->height);
     // GDI may still be drawing into the bitmap.
     ::GdiFlush();
+    entry->generation = NextImageGeneration();
     if (!apply || !IsHSLShift(hue, saturation, luminance)) {
         std::memcpy(entry->bits, entry->unshiftedBits.get(), count * sizeof(uint32_t));
         return;
