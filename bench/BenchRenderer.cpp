@@ -61,8 +61,8 @@ void PaintButtons(const Frame& frame)
         const int left = 20 + (i % 10) * 96;
         const int top = 40 + (i / 10) * 100;
         const RECT dest = {left, top, left + 88, top + 86};
-        Renderer::BlitImage(frame.dc, frame.button->bitmap.get(), dest, kWhole, RECT{0, 0, 44, 43}, RECT{8, 8, 8, 8},
-                            true, 255, false, false, false);
+        Renderer::BlitImageEntry(frame.dc, *frame.button, dest, kWhole, RECT{0, 0, 44, 43}, RECT{8, 8, 8, 8}, 255,
+                                 false, false, false);
     }
 }
 
@@ -71,8 +71,8 @@ void PaintTracks(const Frame& frame)
     for (int i = 0; i < 12; ++i) {
         const int top = 470 + i * 22;
         const RECT dest = {60, top, 940, top + 6};
-        Renderer::BlitImage(frame.dc, frame.track->bitmap.get(), dest, kWhole, RECT{0, 0, 4, 6}, RECT{}, true, 255,
-                            false, true, false);
+        Renderer::BlitImageEntry(frame.dc, *frame.track, dest, kWhole, RECT{0, 0, 4, 6}, RECT{}, 255, false, true,
+                                 false);
     }
 }
 

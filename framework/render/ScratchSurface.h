@@ -5,6 +5,7 @@
 // been drawn. One set per thread; UI threads only.
 
 #include "framework/core/OwnedHandle.h"
+#include "framework/render/ScaledImageCache.h"
 
 #include <cstdint>
 
@@ -49,6 +50,8 @@ struct RenderScratch {
     // The software blend: the stretched source and the destination pixels.
     ScratchSurface blendSource;
     ScratchSurface blendDestination;
+    // Images drawn at other sizes than their own, composed at those sizes.
+    ScaledImageCache scaled;
 
     // This thread's set, made on first use; null when the platform refuses a DC.
     static RenderScratch* ForThisThread();
