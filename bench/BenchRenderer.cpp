@@ -27,7 +27,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFrameWidth = 1000;
 constexpr int kFrameHeight = 750;
 
-std::unique_ptr<ImageEntry> MakeImage(int width, int height, bool translucent)
+// Translucent: every pixel partly transparent, the most blending an image can ask for. With
+// `rim` instead only a soft edge that many pixels wide is, around an opaque face, as in most
+// skin images.
+std::unique_ptr<ImageEntry> MakeImage(int width, int height, bool translucent, int rim = 0)
 {
     auto entry = std::make_unique<ImageEntry>();
     void* bits = nullptr;
@@ -40,7 +43,8 @@ std::unique_ptr<ImageEntry> MakeImage(int width, int height, bool translucent)
     entry->hasAlpha = translucent;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const uint32_t alpha = translucent ? static_cast<uint32_t>(128 + (x * 127) / width) : 255;
+            const bool edge = x < rim || y < rim || x >= width - rim || y >= height - rim;
+            const uint32_t alpha = translucent && (rim == 0 || edge) ? static_cast<uint32_t>(128 + (x * 127) / width) : 255;
             entry->bits[y * width + x] =
                 PremultiplyColor(MakeColor(alpha, static_cast<uint32_t>(x * 5 & 0xFF), static_cast<uint32_t>(y * 3 & 0xFF), 160));
         }
@@ -50,18 +54,19 @@ std::unique_ptr<ImageEntry> MakeImage(int width, int height, bool translucent)
 struct Frame {
     HDC dc = nullptr;
     std::unique_ptr<ImageEntry> button;
+    std::unique_ptr<ImageEntry> face;
     std::unique_ptr<ImageEntry> track;
 };
 
 const RECT kWhole = {0, 0, kFrameWidth, kFrameHeight};
 
-void PaintButtons(const Frame& frame)
+void PaintButtons(const Frame& frame, const ImageEntry& button)
 {
     for (int i = 0; i < 40; ++i) {
         const int left = 20 + (i % 10) * 96;
         const int top = 40 + (i / 10) * 100;
         const RECT dest = {left, top, left + 88, top + 86};
-        Renderer::BlitImageEntry(frame.dc, *frame.button, dest, kWhole, RECT{0, 0, 44, 43}, RECT{8, 8, 8, 8}, 255,
+        Renderer::BlitImageEntry(frame.dc, button, dest, kWhole, RECT{0, 0, 44, 43}, RECT{8, 8, 8, 8}, 255,
                                  false, false, false);
     }
 }
@@ -79,7 +84,7 @@ void PaintTracks(const Frame& frame)
 void PaintFrame(const Frame& frame)
 {
     Renderer::FillColor(frame.dc, kWhole, 0xFF1E2128);
-    PaintButtons(frame);
+    PaintButtons(frame, *frame.button);
     PaintTracks(frame);
 }
 
@@ -124,8 +129,9 @@ int main()
     const SelectedObject selectedSurface(windowSurfaceDc.get(), windowSurface.get());
     frame.dc = frameDc.get();
     frame.button = MakeImage(44, 43, true);
+    frame.face = MakeImage(44, 43, true, 3);
     frame.track = MakeImage(4, 6, true);
-    if (!selectedTarget.IsSelected() || !selectedSurface.IsSelected() || !frame.button || !frame.track) {
+    if (!selectedTarget.IsSelected() || !selectedSurface.IsSelected() || !frame.button || !frame.face || !frame.track) {
         std::printf("bench_renderer: could not make the frame\n");
         return 1;
     }
@@ -142,7 +148,9 @@ int main()
         std::snprintf(label, sizeof label, "frame: fill, 40 nine-grids, 12 tracks (%s)", path);
         Measure(label, kRuns, reference, [&] { PaintFrame(frame); });
         std::snprintf(label, sizeof label, "  40 nine-grids 88x86 (%s)", path);
-        Measure(label, kRuns, reference, [&] { PaintButtons(frame); });
+        Measure(label, kRuns, reference, [&] { PaintButtons(frame, *frame.button); });
+        std::snprintf(label, sizeof label, "  40 nine-grids 88x86, opaque faces (%s)", path);
+        Measure(label, kRuns, reference, [&] { PaintButtons(frame, *frame.face); });
         std::snprintf(label, sizeof label, "  12 tracks 880x6 tiled 4x6 (%s)", path);
         Measure(label, kRuns, reference, [&] { PaintTracks(frame); });
     }

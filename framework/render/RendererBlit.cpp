@@ -116,11 +116,22 @@ private:
 
 // Gathers the planned pieces and draws them from the composed copy, joined into as few
 // rectangles as they form. Only planned pieces are drawn: a hole, or a piece outside the
-// paint rectangle, stays untouched as before.
+// paint rectangle, stays untouched as before. Where the copy's middle needs no blending it
+// is copied (opaque, blended at full strength: the blend would give the source) or left
+// alone (clear: the blend would give the destination).
 class ComposedPieceSink : public BlitPieceSink {
 public:
-    ComposedPieceSink(GdiPieceSink& draw, int32_t originX, int32_t originY)
-        : draw_(draw), originX_(originX), originY_(originY)
+    enum class CoreUse { Blend, Copy, Skip };
+
+    ComposedPieceSink(HDC dest, HDC copy, GdiPieceSink& blend, int32_t originX, int32_t originY, const PixelRect& core,
+                      CoreUse coreUse)
+        : dest_(dest),
+          copy_(copy),
+          blend_(blend),
+          originX_(originX),
+          originY_(originY),
+          core_(Offset(core, originX, originY)),
+          coreUse_(core.IsEmpty() ? CoreUse::Blend : coreUse)
     {
     }
 
@@ -135,17 +146,46 @@ public:
     void Flush()
     {
         rects_.Join();
-        for (int i = 0; i < rects_.Count(); ++i) {
-            const PixelRect& r = rects_.At(i);
-            draw_.DrawPiece(r, PixelRect{r.left - originX_, r.top - originY_, r.right - originX_, r.bottom - originY_});
-        }
+        for (int i = 0; i < rects_.Count(); ++i)
+            DrawRect(rects_.At(i));
         rects_.Clear();
     }
 
 private:
-    GdiPieceSink& draw_;
+    static PixelRect Offset(const PixelRect& r, int32_t dx, int32_t dy)
+    {
+        return PixelRect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    }
+
+    void Blend(const PixelRect& r)
+    {
+        if (!r.IsEmpty())
+            blend_.DrawPiece(r, Offset(r, -originX_, -originY_));
+    }
+
+    void DrawRect(const PixelRect& r)
+    {
+        const PixelRect inner = coreUse_ == CoreUse::Blend ? PixelRect() : IntersectRects(r, core_);
+        if (inner.IsEmpty()) {
+            Blend(r);
+            return;
+        }
+        if (coreUse_ == CoreUse::Copy)
+            ::BitBlt(dest_, inner.left, inner.top, inner.Width(), inner.Height(), copy_, inner.left - originX_,
+                     inner.top - originY_, SRCCOPY);
+        Blend(PixelRect{r.left, r.top, r.right, inner.top});
+        Blend(PixelRect{r.left, inner.top, inner.left, inner.bottom});
+        Blend(PixelRect{inner.right, inner.top, r.right, inner.bottom});
+        Blend(PixelRect{r.left, inner.bottom, r.right, r.bottom});
+    }
+
+    HDC dest_;
+    HDC copy_;
+    GdiPieceSink& blend_;
     int32_t originX_;
     int32_t originY_;
+    PixelRect core_;
+    CoreUse coreUse_;
     JoinedRects rects_;
 };
 
@@ -208,9 +248,16 @@ bool BlitComposed(HDC dc, const ImageEntry& image, const RECT& dest, const RECT&
             cache.DropSelected();
             return false;
         }
+        cache.FindSelectedCore();
     }
+    const UniformCore core = cache.SelectedCore();
+    ComposedPieceSink::CoreUse coreUse = ComposedPieceSink::CoreUse::Blend;
+    if (image.hasAlpha && core.kind == CoreKind::Opaque && fade == 255)
+        coreUse = ComposedPieceSink::CoreUse::Copy;
+    else if (image.hasAlpha && core.kind == CoreKind::Clear)
+        coreUse = ComposedPieceSink::CoreUse::Skip;
     GdiPieceSink draw(dc, cache.Dc(), !opaque, fade, image.hasAlpha);
-    ComposedPieceSink pieces(draw, d.left, d.top);
+    ComposedPieceSink pieces(dc, cache.Dc(), draw, d.left, d.top, core.rect, coreUse);
     PlanImageBlit(request, pieces);
     pieces.Flush();
     return true;

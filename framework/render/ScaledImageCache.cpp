@@ -50,10 +50,11 @@ bool ScaledImageCache::SelectNew(const ScaledImageKey& key)
     Slot* slot = MakeRoom(PixelCount(key));
     if (slot == nullptr)
         return false;
-    slot->bitmap.reset(CreateDibSection32(dc_.get(), key.width, -key.height, nullptr));
+    slot->bitmap.reset(CreateDibSection32(dc_.get(), key.width, -key.height, &slot->bits));
     if (!slot->bitmap)
         return false;
     slot->key = key;
+    slot->core = UniformCore();
     pixels_ += PixelCount(key);
     if (!Select(*slot)) {
         Release(*slot);
@@ -66,6 +67,16 @@ void ScaledImageCache::DropSelected()
 {
     if (selected_ != nullptr)
         Release(*selected_);
+}
+
+void ScaledImageCache::FindSelectedCore()
+{
+    if (selected_ == nullptr)
+        return;
+    // GDI may still be drawing the copy.
+    ::GdiFlush();
+    selected_->core = FindUniformCore(selected_->bits, selected_->key.width, selected_->key.height,
+                                      selected_->key.width);
 }
 
 bool ScaledImageCache::Select(Slot& slot)
@@ -91,6 +102,8 @@ void ScaledImageCache::Release(Slot& slot)
     if (slot.bitmap)
         pixels_ -= PixelCount(slot.key);
     slot.bitmap.reset();
+    slot.bits = nullptr;
+    slot.core = UniformCore();
     slot.key = ScaledImageKey();
 }
 

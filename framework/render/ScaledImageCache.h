@@ -8,6 +8,7 @@
 
 #include "framework/core/OwnedHandle.h"
 #include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/UniformCore.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +56,10 @@ public:
     [[nodiscard]] bool SelectNew(const ScaledImageKey& key);
     // Forgets the copy selected last: it could not be drawn whole.
     void DropSelected();
+    // Once the selected copy is drawn whole: finds its opaque or clear middle.
+    void FindSelectedCore();
+    // The middle of the selected copy, in its own coordinates.
+    UniformCore SelectedCore() const { return selected_ != nullptr ? selected_->core : UniformCore(); }
     // A memory DC with COLORONCOLOR stretching, as AlphaBlend stretches.
     HDC Dc() const { return dc_.get(); }
 
@@ -62,6 +67,8 @@ private:
     struct Slot {
         ScaledImageKey key;
         GdiObject<HBITMAP> bitmap;
+        uint32_t* bits = nullptr;
+        UniformCore core;
         uint64_t lastUse = 0;
     };
 

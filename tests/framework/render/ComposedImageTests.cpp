@@ -40,6 +40,40 @@ std::unique_ptr<ImageEntry> RampImage(bool hasAlpha, uint32_t seed = 0)
     return MakeImage(16, 14, pixels, hasAlpha);
 }
 
+// 16 x 14 pixels: a rim two pixels wide, translucent and of its own colors, around a middle
+// that is opaque (a button's face) or clear (a frame's inside).
+std::unique_ptr<ImageEntry> RimImage(bool opaqueMiddle)
+{
+    std::vector<uint32_t> pixels(16 * 14);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool rim = x < 2 || x >= 14 || y < 2 || y >= 12;
+            const uint32_t alpha = static_cast<uint32_t>(60 + x * 9 + y * 3);
+            pixels[static_cast<size_t>(y * 16 + x)] =
+                rim ? PremultiplyColor(MakeColor(alpha, static_cast<uint32_t>(x * 16), static_cast<uint32_t>(y * 18), 77))
+                    : opaqueMiddle ? MakeColor(255, static_cast<uint32_t>(x * 11), 140, static_cast<uint32_t>(y * 13))
+                                   : 0;
+        }
+    return MakeImage(16, 14, pixels, true);
+}
+
+enum class Kind { Ramp, Opaque, Face, Frame };
+
+std::unique_ptr<ImageEntry> MakeKind(Kind kind)
+{
+    switch (kind) {
+    case Kind::Ramp:
+        return RampImage(true);
+    case Kind::Opaque:
+        return RampImage(false);
+    case Kind::Face:
+        return RimImage(true);
+    case Kind::Frame:
+        return RimImage(false);
+    }
+    return nullptr;
+}
+
 struct Draw {
     RECT dest;
     RECT paint;
@@ -102,29 +136,42 @@ const RECT kWhole = {0, 0, 16, 14};
 
 TEST_P(ComposedImage, GivesThePixelsOfDrawingPieceByPiece)
 {
-    struct Case { const char* what; bool hasAlpha; Draw draw; };
+    struct Case { const char* what; Kind kind; Draw draw; };
     const Case kCases[] = {
-        {"nine-grid", true, {{3, 2, 57, 38}, kAll, kWhole, {5, 4, 5, 4}, 255, false, false, false}},
-        {"nine-grid faded", true, {{3, 2, 57, 38}, kAll, kWhole, {5, 4, 5, 4}, 200, false, false, false}},
-        {"hole", true, {{3, 2, 57, 38}, kAll, kWhole, {5, 4, 5, 4}, 255, true, false, false}},
-        {"tiled both ways", true, {{1, 3, 60, 45}, kAll, kWhole, {3, 2, 4, 3}, 255, false, true, true}},
-        {"tiled across", true, {{2, 5, 61, 17}, kAll, {1, 1, 9, 7}, {}, 255, false, true, false}},
-        {"tiled down", true, {{7, 1, 13, 47}, kAll, {1, 1, 9, 7}, {2, 0, 2, 0}, 230, false, false, true}},
-        {"stretched whole", true, {{4, 4, 60, 30}, kAll, kWhole, {}, 255, false, false, false}},
-        {"shrunk", true, {{4, 4, 13, 11}, kAll, kWhole, {2, 2, 2, 2}, 255, false, false, false}},
-        {"part of the source", true, {{0, 0, 41, 29}, kAll, {2, 3, 12, 11}, {1, 1, 1, 1}, 255, false, false, false}},
-        {"insets wider than the destination", true, {{5, 5, 12, 10}, kAll, kWhole, {6, 6, 6, 6}, 255, false, false, false}},
-        {"paint meets some pieces", true, {{3, 2, 57, 38}, {10, 9, 30, 20}, kWhole, {5, 4, 5, 4}, 255, false, false, false}},
-        {"paint meets some tiles", true, {{1, 3, 60, 45}, {20, 30, 33, 35}, kWhole, {}, 255, false, true, true}},
-        {"partly off the canvas", true, {{-7, -5, 40, 30}, kAll, kWhole, {5, 4, 5, 4}, 255, false, false, false}},
-        {"opaque nine-grid", false, {{3, 2, 57, 38}, kAll, kWhole, {5, 4, 5, 4}, 255, false, false, false}},
-        {"opaque hole", false, {{3, 2, 57, 38}, kAll, kWhole, {5, 4, 5, 4}, 255, true, false, false}},
-        {"opaque tiled, faded", false, {{1, 3, 60, 45}, kAll, kWhole, {}, 128, false, true, true}},
-        {"own size", true, {{9, 9, 25, 23}, kAll, kWhole, {}, 255, false, false, false}},
+        {"nine-grid", Kind::Ramp, {{3, 2, 57, 38}, kAll, kWhole, {5, 4, 5, 4}, 255, false, false, false}},
+        {"nine-grid faded", Kind::Ramp, {{3, 2, 57, 38}, kAll, kWhole, {5, 4, 5, 4}, 200, false, false, false}},
+        {"hole", Kind::Ramp, {{3, 2, 57, 38}, kAll, kWhole, {5, 4, 5, 4}, 255, true, false, false}},
+        {"tiled both ways", Kind::Ramp, {{1, 3, 60, 45}, kAll, kWhole, {3, 2, 4, 3}, 255, false, true, true}},
+        {"tiled across", Kind::Ramp, {{2, 5, 61, 17}, kAll, {1, 1, 9, 7}, {}, 255, false, true, false}},
+        {"tiled down", Kind::Ramp, {{7, 1, 13, 47}, kAll, {1, 1, 9, 7}, {2, 0, 2, 0}, 230, false, false, true}},
+        {"stretched whole", Kind::Ramp, {{4, 4, 60, 30}, kAll, kWhole, {}, 255, false, false, false}},
+        {"shrunk", Kind::Ramp, {{4, 4, 13, 11}, kAll, kWhole, {2, 2, 2, 2}, 255, false, false, false}},
+        {"part of the source", Kind::Ramp, {{0, 0, 41, 29}, kAll, {2, 3, 12, 11}, {1, 1, 1, 1}, 255, false, false, false}},
+        {"insets wider than the destination", Kind::Ramp,
+         {{5, 5, 12, 10}, kAll, kWhole, {6, 6, 6, 6}, 255, false, false, false}},
+        {"paint meets some pieces", Kind::Ramp,
+         {{3, 2, 57, 38}, {10, 9, 30, 20}, kWhole, {5, 4, 5, 4}, 255, false, false, false}},
+        {"paint meets some tiles", Kind::Ramp, {{1, 3, 60, 45}, {20, 30, 33, 35}, kWhole, {}, 255, false, true, true}},
+        {"partly off the canvas", Kind::Ramp, {{-7, -5, 40, 30}, kAll, kWhole, {5, 4, 5, 4}, 255, false, false, false}},
+        {"opaque nine-grid", Kind::Opaque, {{3, 2, 57, 38}, kAll, kWhole, {5, 4, 5, 4}, 255, false, false, false}},
+        {"opaque hole", Kind::Opaque, {{3, 2, 57, 38}, kAll, kWhole, {5, 4, 5, 4}, 255, true, false, false}},
+        {"opaque tiled, faded", Kind::Opaque, {{1, 3, 60, 45}, kAll, kWhole, {}, 128, false, true, true}},
+        {"own size", Kind::Ramp, {{9, 9, 25, 23}, kAll, kWhole, {}, 255, false, false, false}},
+        // Opaque or clear middles, copied or left alone, and their rims blended.
+        {"face", Kind::Face, {{3, 2, 57, 38}, kAll, kWhole, {3, 3, 3, 3}, 255, false, false, false}},
+        {"face faded", Kind::Face, {{3, 2, 57, 38}, kAll, kWhole, {3, 3, 3, 3}, 200, false, false, false}},
+        {"face stretched whole", Kind::Face, {{1, 1, 62, 47}, kAll, kWhole, {}, 255, false, false, false}},
+        {"face, paint across its middle", Kind::Face,
+         {{3, 2, 57, 38}, {20, 0, 30, 48}, kWhole, {3, 3, 3, 3}, 255, false, false, false}},
+        {"face with a hole", Kind::Face, {{3, 2, 57, 38}, kAll, kWhole, {3, 3, 3, 3}, 255, true, false, false}},
+        {"face tiled", Kind::Face, {{1, 3, 60, 45}, kAll, {2, 2, 14, 12}, {}, 255, false, true, true}},
+        {"frame", Kind::Frame, {{3, 2, 57, 38}, kAll, kWhole, {3, 3, 3, 3}, 255, false, false, false}},
+        {"frame faded", Kind::Frame, {{3, 2, 57, 38}, kAll, kWhole, {3, 3, 3, 3}, 100, false, false, false}},
+        {"frame, paint inside", Kind::Frame, {{3, 2, 57, 38}, {25, 15, 35, 25}, kWhole, {3, 3, 3, 3}, 255, false, false, false}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const std::unique_ptr<ImageEntry> image = RampImage(c.hasAlpha);
+        const std::unique_ptr<ImageEntry> image = MakeKind(c.kind);
         const std::vector<uint32_t> expected = PieceByPiece(*image, c.draw);
         // Composed on the first draw, drawn from the copy on the second, and at another place.
         EXPECT_TRUE(SamePixels(expected, Composed(*image, c.draw)));
