@@ -29,8 +29,9 @@ struct ImageEntry {
     bool hslAdjustable = false;
     UIString resType;
     uint32_t maskColor = 0;
-    // New whenever the record may hold other pixels (an image moved into it, a color shift),
-    // so that copies made from the old ones are known to be stale. Never reused.
+    // New whenever the record may hold other pixels, so that copies made from the old ones
+    // are known to be stale: an image moved into the record brings its own, and whatever
+    // changes `bits` in place (the color shift) takes a new one. Never reused.
     uint64_t generation = NextImageGeneration();
 };
 
