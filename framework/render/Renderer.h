@@ -59,6 +59,12 @@ public:
     // blended by the premultiplied pixels and `fade`.
     static void BlitImage(HDC dc, HBITMAP bitmap, const RECT& dest, const RECT& paint, const RECT& source,
                           const RECT& corner, bool hasAlpha, uint8_t fade, bool hole, bool tileX, bool tileY);
+    // BlitImage of a loaded image. Drawn at another size than its own, the image is kept
+    // composed at that size until its generation changes, and later draws at that size copy
+    // or blend from the composed copy: the same pixels, with far fewer stretches and blends.
+    static void BlitImageEntry(HDC dc, const ImageEntry& image, const RECT& dest, const RECT& paint,
+                               const RECT& source, const RECT& corner, uint8_t fade, bool hole, bool tileX,
+                               bool tileY);
     // Where descriptors get their images (a view host's image table); resType is null for
     // skin files.
     using ImageLookup = ImageEntry* (*)(void* context, const wchar_t* name, const wchar_t* resType,

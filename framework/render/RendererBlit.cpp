@@ -7,6 +7,8 @@
 #include "framework/render/ScratchSurface.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/ImageBlitPlan.h"
+#include "framework/render/portable/JoinedRects.h"
+#include "framework/resources/ImageEntry.h"
 
 #include <cstdlib>
 
@@ -46,6 +48,23 @@ private:
     bool perPixelAlpha_;
 };
 
+ImageBlitRequest MakeRequest(int width, int height, const RECT& dest, const RECT& paint, const RECT& source,
+                             const RECT& corner, bool opaque, bool hole, bool tileX, bool tileY)
+{
+    ImageBlitRequest request;
+    request.dest = ToPixelRect(dest);
+    request.paint = ToPixelRect(paint);
+    request.source = ToPixelRect(source);
+    request.corner = ToPixelRect(corner);
+    request.bitmapWidth = width;
+    request.bitmapHeight = height;
+    request.opaque = opaque;
+    request.hole = hole;
+    request.tileX = tileX;
+    request.tileY = tileY;
+    return request;
+}
+
 // BlitImage once the bitmap's size is known.
 void BlitSized(HDC dc, HBITMAP bitmap, int width, int height, const RECT& dest, const RECT& paint,
                const RECT& source, const RECT& corner, bool hasAlpha, uint8_t fade, bool hole, bool tileX, bool tileY)
@@ -61,17 +80,7 @@ void BlitSized(HDC dc, HBITMAP bitmap, int width, int height, const RECT& dest, 
     SelectedObject selected(scratch->sourceDC.get(), bitmap);
     if (!selected.IsSelected())
         return;
-    ImageBlitRequest request;
-    request.dest = ToPixelRect(dest);
-    request.paint = ToPixelRect(paint);
-    request.source = ToPixelRect(source);
-    request.corner = ToPixelRect(corner);
-    request.bitmapWidth = width;
-    request.bitmapHeight = height;
-    request.opaque = opaque;
-    request.hole = hole;
-    request.tileX = tileX;
-    request.tileY = tileY;
+    const ImageBlitRequest request = MakeRequest(width, height, dest, paint, source, corner, opaque, hole, tileX, tileY);
     const int previousMode = ::SetStretchBltMode(dc, COLORONCOLOR);
     // An image without alpha still has its alpha bytes set, but a bitmap made by GDI may
     // not: such a source is blended by the fade alone.
@@ -79,6 +88,179 @@ void BlitSized(HDC dc, HBITMAP bitmap, int width, int height, const RECT& dest, 
     PlanImageBlit(request, sink);
     if (previousMode != 0)
         ::SetStretchBltMode(dc, previousMode);
+}
+
+// Copies each piece as it is planned, stretched or not, into a composed copy. COLORONCOLOR
+// is what AlphaBlend stretches with too, so the copy holds the pixels a stretched blend
+// would have blended.
+class CopyPieceSink : public BlitPieceSink {
+public:
+    CopyPieceSink(HDC dest, HDC source) : dest_(dest), source_(source) {}
+
+    void DrawPiece(const PixelRect& d, const PixelRect& s) override
+    {
+        const BOOL copied =
+            d.Width() == s.Width() && d.Height() == s.Height()
+                ? ::BitBlt(dest_, d.left, d.top, d.Width(), d.Height(), source_, s.left, s.top, SRCCOPY)
+                : ::StretchBlt(dest_, d.left, d.top, d.Width(), d.Height(), source_, s.left, s.top, s.Width(),
+                               s.Height(), SRCCOPY);
+        ok_ = ok_ && copied != FALSE;
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    HDC dest_;
+    HDC source_;
+    bool ok_ = true;
+};
+
+// Gathers the planned pieces and draws them from the composed copy, joined into as few
+// rectangles as they form. Only planned pieces are drawn: a hole, or a piece outside the
+// paint rectangle, stays untouched as before. Where the copy's middle needs no blending it
+// is copied (opaque, blended at full strength: the blend would give the source) or left
+// alone (clear: the blend would give the destination).
+class ComposedPieceSink : public BlitPieceSink {
+public:
+    enum class CoreUse { Blend, Copy, Skip };
+
+    ComposedPieceSink(HDC dest, HDC copy, GdiPieceSink& blend, int32_t originX, int32_t originY, const PixelRect& core,
+                      CoreUse coreUse)
+        : dest_(dest),
+          copy_(copy),
+          blend_(blend),
+          originX_(originX),
+          originY_(originY),
+          core_(Offset(core, originX, originY)),
+          coreUse_(core.IsEmpty() ? CoreUse::Blend : coreUse)
+    {
+    }
+
+    void DrawPiece(const PixelRect& d, const PixelRect&) override
+    {
+        if (rects_.Add(d))
+            return;
+        Flush();
+        (void)rects_.Add(d);
+    }
+
+    void Flush()
+    {
+        rects_.Join();
+        for (int i = 0; i < rects_.Count(); ++i)
+            DrawRect(rects_.At(i));
+        rects_.Clear();
+    }
+
+private:
+    static PixelRect Offset(const PixelRect& r, int32_t dx, int32_t dy)
+    {
+        return PixelRect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    }
+
+    void Blend(const PixelRect& r)
+    {
+        if (!r.IsEmpty())
+            blend_.DrawPiece(r, Offset(r, -originX_, -originY_));
+    }
+
+    void DrawRect(const PixelRect& r)
+    {
+        const PixelRect inner = coreUse_ == CoreUse::Blend ? PixelRect() : IntersectRects(r, core_);
+        if (inner.IsEmpty()) {
+            Blend(r);
+            return;
+        }
+        if (coreUse_ == CoreUse::Copy)
+            ::BitBlt(dest_, inner.left, inner.top, inner.Width(), inner.Height(), copy_, inner.left - originX_,
+                     inner.top - originY_, SRCCOPY);
+        Blend(PixelRect{r.left, r.top, r.right, inner.top});
+        Blend(PixelRect{r.left, inner.top, inner.left, inner.bottom});
+        Blend(PixelRect{inner.right, inner.top, r.right, inner.bottom});
+        Blend(PixelRect{r.left, inner.bottom, r.right, r.bottom});
+    }
+
+    HDC dest_;
+    HDC copy_;
+    GdiPieceSink& blend_;
+    int32_t originX_;
+    int32_t originY_;
+    PixelRect core_;
+    CoreUse coreUse_;
+    JoinedRects rects_;
+};
+
+bool WithinBlitLimits(const RECT& rect)
+{
+    auto within = [](LONG value) { return value >= -kBlitCoordinateLimit && value <= kBlitCoordinateLimit; };
+    return within(rect.left) && within(rect.top) && within(rect.right) && within(rect.bottom);
+}
+
+// Composes the whole image at the key's size into the copy selected in the cache.
+bool Compose(const ImageEntry& image, const ImageBlitRequest& request, const ScaledImageKey& key,
+             RenderScratch& scratch)
+{
+    SelectedObject selected(scratch.sourceDC.get(), image.bitmap.get());
+    if (!selected.IsSelected())
+        return false;
+    ImageBlitRequest whole = request;
+    whole.dest = PixelRect{0, 0, key.width, key.height};
+    whole.paint = whole.dest;
+    CopyPieceSink sink(scratch.scaled.Dc(), scratch.sourceDC.get());
+    PlanImageBlit(whole, sink);
+    return sink.Ok();
+}
+
+// Draws the image from its copy composed at the destination's size, composing it first when
+// there is none. False, with nothing drawn, where that does not apply: drawn at its own
+// size, every piece is a plain copy already; a destination too large to keep, or no memory
+// for it, is drawn piece by piece.
+bool BlitComposed(HDC dc, const ImageEntry& image, const RECT& dest, const RECT& paint, const RECT& source,
+                  const RECT& corner, uint8_t fade, bool hole, bool tileX, bool tileY)
+{
+    const bool opaque = !image.hasAlpha && fade == 255;
+    if (!opaque && fade == 0)
+        return true;
+    const ImageBlitRequest request =
+        MakeRequest(image.width, image.height, dest, paint, source, corner, opaque, hole, tileX, tileY);
+    const PixelRect& d = request.dest;
+    const PixelRect clampedSource = ClampSourceRect(request.source, image.width, image.height);
+    if (!WithinBlitLimits(dest) || d.IsEmpty() || !RectsOverlap(d, request.paint) ||
+        (d.Width() == clampedSource.Width() && d.Height() == clampedSource.Height()) ||
+        !ScaledImageCache::Fits(d.Width(), d.Height()))
+        return false;
+    RenderScratch* scratch = RenderScratch::ForThisThread();
+    if (scratch == nullptr)
+        return false;
+    ScaledImageKey key;
+    key.generation = image.generation;
+    key.source = request.source;
+    key.corner = request.corner;
+    key.width = d.Width();
+    key.height = d.Height();
+    key.hole = hole;
+    key.tileX = tileX;
+    key.tileY = tileY;
+    ScaledImageCache& cache = scratch->scaled;
+    if (!cache.SelectFound(key)) {
+        if (!cache.SelectNew(key))
+            return false;
+        if (!Compose(image, request, key, *scratch)) {
+            cache.DropSelected();
+            return false;
+        }
+        cache.FindSelectedCore();
+    }
+    const UniformCore core = cache.SelectedCore();
+    ComposedPieceSink::CoreUse coreUse = ComposedPieceSink::CoreUse::Blend;
+    if (image.hasAlpha && core.kind == CoreKind::Opaque && fade == 255)
+        coreUse = ComposedPieceSink::CoreUse::Copy;
+    else if (image.hasAlpha && core.kind == CoreKind::Clear)
+        coreUse = ComposedPieceSink::CoreUse::Skip;
+    GdiPieceSink draw(dc, cache.Dc(), !opaque, fade, image.hasAlpha);
+    ComposedPieceSink pieces(dc, cache.Dc(), draw, d.left, d.top, core.rect, coreUse);
+    PlanImageBlit(request, pieces);
+    pieces.Flush();
+    return true;
 }
 
 } // namespace
@@ -93,6 +275,16 @@ void Renderer::BlitImage(HDC dc, HBITMAP bitmap, const RECT& dest, const RECT& p
         return;
     BlitSized(dc, bitmap, info.bmWidth, std::abs(info.bmHeight), dest, paint, source, corner, hasAlpha, fade, hole,
               tileX, tileY);
+}
+
+void Renderer::BlitImageEntry(HDC dc, const ImageEntry& image, const RECT& dest, const RECT& paint,
+                              const RECT& source, const RECT& corner, uint8_t fade, bool hole, bool tileX, bool tileY)
+{
+    if (dc == nullptr || !image.bitmap)
+        return;
+    if (!BlitComposed(dc, image, dest, paint, source, corner, fade, hole, tileX, tileY))
+        BlitSized(dc, image.bitmap.get(), image.width, image.height, dest, paint, source, corner, image.hasAlpha, fade,
+                  hole, tileX, tileY);
 }
 
 namespace {

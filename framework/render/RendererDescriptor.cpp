@@ -78,8 +78,8 @@ bool Renderer::PaintImageDescriptorFrom(HDC dc, ImageLookup lookup, void* contex
     const PixelRect dest =
         DescriptorDestination(view, PixelRect{d.destRect[0], d.destRect[1], d.destRect[2], d.destRect[3]});
     if (RectsOverlap(dest, view) && RectsOverlap(dest, ToPixelRect(paint)))
-        BlitImage(dc, d.entry->bitmap.get(), ToRect(dest), paint, d.sourceRect, d.cornerRect, d.entry->hasAlpha, d.fade,
-                  d.hole, d.tileX, d.tileY);
+        BlitImageEntry(dc, *d.entry, ToRect(dest), paint, d.sourceRect, d.cornerRect, d.fade, d.hole, d.tileX,
+                       d.tileY);
     return true;
 }
 

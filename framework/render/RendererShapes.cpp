@@ -15,25 +15,38 @@ namespace DIDizozodor {
 
 namespace {
 
-void FillOpaque(HDC dc, const RECT& rect, uint32_t color)
-{
-    ::SetBkColor(dc, ColorToBgr(color));
-    ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
-}
-
-// Bands of one color each, for a platform without GradientFill.
+// Bands of one color each, for a platform without GradientFill. GDI's own fills leave the
+// alpha bytes of a 32-bit DIB at 0, which a per-pixel layered window shows as a hole; so the
+// bands are written as opaque pixels into a strip one pixel across and stretched over the
+// rectangle, which copies them whole.
 void FillGradientBands(HDC dc, const PixelRect& rect, uint32_t colorFrom, uint32_t colorTo, bool vertical, int steps)
 {
-    const COLORREF previous = ::GetBkColor(dc);
+    RenderScratch* scratch = RenderScratch::ForThisThread();
+    const int length = vertical ? rect.Height() : rect.Width();
+    ScratchSurface* strip = scratch != nullptr ? &scratch->gradientStrip : nullptr;
+    if (strip == nullptr || !strip->Reserve(vertical ? 1 : length, vertical ? length : 1))
+        return;
+    // GDI may still be reading the strip from the last gradient.
+    ::GdiFlush();
+    const PixelRect local{0, 0, vertical ? 1 : length, vertical ? length : 1};
     const int count = GradientBandCount(steps);
     for (int i = 0; i < count; ++i) {
-        const PixelRect band = GradientBand(rect, vertical, i, count);
-        if (band.IsEmpty())
-            continue;
-        const RECT bandRect = {band.left, band.top, band.right, band.bottom};
-        FillOpaque(dc, bandRect, GradientBandColor(colorFrom, colorTo, i, count));
+        const PixelRect band = GradientBand(local, vertical, i, count);
+        const uint32_t color = GradientBandColor(colorFrom, colorTo, i, count);
+        if (vertical) {
+            for (int y = band.top; y < band.bottom; ++y)
+                strip->Row(y)[0] = color;
+        } else {
+            uint32_t* row = strip->Row(0);
+            for (int x = band.left; x < band.right; ++x)
+                row[x] = color;
+        }
     }
-    ::SetBkColor(dc, previous);
+    const int previousMode = ::SetStretchBltMode(dc, COLORONCOLOR);
+    ::StretchBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), strip->Dc(), 0, 0, local.right, local.bottom,
+                 SRCCOPY);
+    if (previousMode != 0)
+        ::SetStretchBltMode(dc, previousMode);
 }
 
 void FillGradientOpaque(HDC dc, const PixelRect& rect, uint32_t colorFrom, uint32_t colorTo, bool vertical,
@@ -131,6 +144,7 @@ void Renderer::ShiftImageHSL(bool apply, ImageEntry* entry, int16_t hue, int16_t
     const size_t count = static_cast<size_t>(entry->width) * static_cast<size_t>(entry->height);
     // GDI may still be drawing into the bitmap.
     ::GdiFlush();
+    entry->generation = NextImageGeneration();
     if (!apply || !IsHSLShift(hue, saturation, luminance)) {
         std::memcpy(entry->bits, entry->unshiftedBits.get(), count * sizeof(uint32_t));
         return;

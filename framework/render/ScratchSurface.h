@@ -5,6 +5,7 @@
 // been drawn. One set per thread; UI threads only.
 
 #include "framework/core/OwnedHandle.h"
+#include "framework/render/ScaledImageCache.h"
 
 #include <cstdint>
 
@@ -44,9 +45,13 @@ struct RenderScratch {
     uint32_t* pixelBits = nullptr;
     // A translucent gradient is drawn here before it is blended.
     ScratchSurface gradient;
+    // The bands of a gradient drawn without GradientFill, one pixel across.
+    ScratchSurface gradientStrip;
     // The software blend: the stretched source and the destination pixels.
     ScratchSurface blendSource;
     ScratchSurface blendDestination;
+    // Images drawn at other sizes than their own, composed at those sizes.
+    ScaledImageCache scaled;
 
     // This thread's set, made on first use; null when the platform refuses a DC.
     static RenderScratch* ForThisThread();

@@ -2,7 +2,15 @@
 
 #include "framework/resources/portable/ImagePixels.h"
 
+#include <atomic>
+
 namespace DIDizozodor {
+
+uint64_t NextImageGeneration()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 HBITMAP CreateTopDownDib(int width, int height, void** bits)
 {

@@ -14,6 +14,9 @@
 
 namespace DIDizozodor {
 
+// A value no image has had before in this process; never 0.
+uint64_t NextImageGeneration();
+
 struct ImageEntry {
     GdiObject<HBITMAP> bitmap;
     // The DIB's own pixel memory: bytes B, G, R, A per pixel, colors premultiplied by alpha.
@@ -26,6 +29,10 @@ struct ImageEntry {
     bool hslAdjustable = false;
     UIString resType;
     uint32_t maskColor = 0;
+    // New whenever the record may hold other pixels, so that copies made from the old ones
+    // are known to be stale: an image moved into the record brings its own, and whatever
+    // changes `bits` in place (the color shift) takes a new one. Never reused.
+    uint64_t generation = NextImageGeneration();
 };
 
 // Makes a 32-bit top-down DIB section of width x height; the platform's own by default, a

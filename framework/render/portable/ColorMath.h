@@ -34,7 +34,7 @@ uint32_t UnpremultiplyColor(uint32_t pixel);
 // the source is taken as opaque and mixed with the destination by `constantAlpha` alone.
 uint32_t BlendPixelOver(uint32_t destination, uint32_t source, uint32_t constantAlpha, bool perPixelAlpha);
 
-// BlendPixelOver over a row of `count` pixels.
+// BlendPixelOver over a row of `count` pixels, with the same results, faster.
 void BlendRowOver(uint32_t* destination, const uint32_t* source, size_t count, uint32_t constantAlpha,
                   bool perPixelAlpha);
 

@@ -73,6 +73,37 @@ TEST(ColorMath, BlendOverKeepsChannelsWithinAlpha)
     }
 }
 
+TEST(ColorMath, RowBlendGivesThePixelBlendExactly)
+{
+    // Every source alpha over destinations of every channel value, premultiplied sources and
+    // one that is not (its channels above alpha saturate), at constants on both edges.
+    std::vector<uint32_t> destination(256);
+    std::vector<uint32_t> source(256);
+    std::vector<uint32_t> row(256);
+    for (uint32_t alpha = 0; alpha <= 255; ++alpha) {
+        const uint32_t kSources[] = {MakeColor(alpha, alpha, alpha / 2, 0), MakeColor(alpha, 0, alpha, alpha * 3 / 4),
+                                     MakeColor(alpha, 0, 0, 0), MakeColor(alpha, 255, 200, alpha)};
+        for (uint32_t s : kSources)
+            for (uint32_t constant : {255u, 254u, 128u, 1u, 0u})
+                for (bool perPixel : {true, false}) {
+                    for (uint32_t v = 0; v < 256; ++v) {
+                        destination[v] = MakeColor(v, 255 - v, v ^ 0x5A, (v * 7) & 0xFF);
+                        // Runs of eight of the source and of a neighbour: groups of pixels
+                        // all alike (all opaque, all clear) and mixed ones.
+                        source[v] = (v / 8) % 2 != 0 ? s : MakeColor(255 - alpha, 255 - alpha, 0, (255 - alpha) / 3);
+                    }
+                    row = destination;
+                    // In two calls of odd lengths, so that no row is only whole groups of pixels.
+                    BlendRowOver(row.data(), source.data(), 3, constant, perPixel);
+                    BlendRowOver(row.data() + 3, source.data() + 3, row.size() - 3, constant, perPixel);
+                    for (uint32_t v = 0; v < 256; ++v)
+                        ASSERT_EQ(BlendPixelOver(destination[v], source[v], constant, perPixel), row[v])
+                            << std::hex << "destination 0x" << destination[v] << " source 0x" << source[v]
+                            << std::dec << " constant " << constant << " per pixel " << perPixel;
+                }
+    }
+}
+
 TEST(ColorMath, ColorTextIsHexAfterAnOptionalHash)
 {
     struct Case { const wchar_t* text; uint32_t value; };

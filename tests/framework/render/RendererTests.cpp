@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -24,7 +25,9 @@ constexpr uint32_t kSentinel = 0xFF2A5B7Cu;
         const int e = static_cast<int>((expected >> shift) & 0xFF);
         const int a = static_cast<int>((actual >> shift) & 0xFF);
         if (std::abs(e - a) > 1)
-            return ::testing::AssertionFailure() << std::hex << "expected 0x" << expected << " got 0x" << actual;
+            // One message, so that std::hex holds for both numbers.
+            return ::testing::AssertionFailure()
+                   << (::testing::Message() << std::hex << "expected 0x" << expected << " got 0x" << actual);
     }
     return ::testing::AssertionSuccess();
 }
@@ -251,6 +254,44 @@ TEST_P(RendererPaths, GradientRunsFromFirstToSecondColor)
     // Both transparent: nothing.
     Renderer::FillGradient(over.Dc(), RECT{0, 0, 10, 10}, 0x00FF0000, 0x010000FF, false, 16);
     EXPECT_TRUE(PixelNear(0x808080, over.Pixel(5, 5), false));
+}
+
+// A per-pixel layered window shows the pixels' alpha: a gradient must carry its own, whether
+// msimg32 or the bands drew it, or it shows as a hole.
+TEST_P(RendererPaths, GradientCarriesItsAlpha)
+{
+    struct Case { uint32_t background; uint32_t from; uint32_t to; bool vertical; uint32_t alpha; uint32_t solid; };
+    const Case kCases[] = {
+        {0x00000000, 0xFFFF0000, 0xFF0000FF, true, 0xFF, 0},
+        {0x00000000, 0xFF00FF00, 0xFF000000, false, 0xFF, 0},
+        {0x00000000, 0xFF336699, 0xFF336699, true, 0xFF, 0xFF336699},
+        {0xFF000000, 0xFF336699, 0xFF336699, false, 0xFF, 0xFF336699},
+        // Translucent: the mean alpha, premultiplied over a transparent background.
+        {0x00000000, 0x80FF0000, 0x80FF0000, true, 0x80, 0x80800000},
+        {0x00000000, 0xFFFFFFFF, 0x00FFFFFF, false, 0x7F, 0x7F7F7F7F},
+        {0x00000000, 0x40204080, 0x40204080, false, 0x40, 0x40081020},
+        // Over an opaque background the result stays opaque.
+        {0xFF000000, 0x80FF0000, 0x80FF0000, true, 0xFF, 0xFF800000},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.from << " to " << c.to << (c.vertical ? " v" : " h"));
+        DibCanvas canvas(24, 20, c.background);
+        ASSERT_TRUE(canvas.IsValid());
+        Renderer::FillGradient(canvas.Dc(), RECT{2, 3, 22, 17}, c.from, c.to, c.vertical, 16);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const uint32_t pixel = canvas.Pixel(x, y);
+                if (x < 2 || x >= 22 || y < 3 || y >= 17) {
+                    ASSERT_EQ(c.background, pixel) << x << "," << y;
+                    continue;
+                }
+                ASSERT_TRUE(PixelNear(c.alpha << 24, pixel & 0xFF000000)) << x << "," << y << std::hex << " 0x" << pixel;
+                if (c.solid != 0)
+                    ASSERT_TRUE(PixelNear(c.solid, pixel)) << x << "," << y;
+                else
+                    ASSERT_LE(std::max({ColorRed(pixel), ColorGreen(pixel), ColorBlue(pixel)}), ColorAlpha(pixel));
+            }
+    }
 }
 
 TEST(Renderer, StrokesAndPenStyles)

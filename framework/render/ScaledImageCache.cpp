@@ -1,0 +1,131 @@
+#include "framework/render/ScaledImageCache.h"
+
+#include "framework/render/ScratchSurface.h"
+
+#include <utility>
+
+namespace DIDizozodor {
+
+namespace {
+
+size_t PixelCount(const ScaledImageKey& key)
+{
+    return static_cast<size_t>(key.width) * static_cast<size_t>(key.height);
+}
+
+} // namespace
+
+ScaledImageCache::~ScaledImageCache()
+{
+    // Bitmaps cannot be deleted while one of them is selected.
+    if (dc_ && originalBitmap_ != nullptr)
+        ::SelectObject(dc_.get(), originalBitmap_);
+}
+
+bool ScaledImageCache::Fits(int32_t width, int32_t height)
+{
+    // A copy larger than a quarter of the budget would push out most others each time.
+    return width > 0 && height > 0 &&
+           static_cast<size_t>(width) <= kPixelBudget / 4 / static_cast<size_t>(height);
+}
+
+bool ScaledImageCache::SelectFound(const ScaledImageKey& key)
+{
+    for (Slot& slot : slots_)
+        if (slot.bitmap && slot.key == key)
+            return Select(slot);
+    return false;
+}
+
+bool ScaledImageCache::SelectNew(const ScaledImageKey& key)
+{
+    if (!Fits(key.width, key.height))
+        return false;
+    if (!dc_) {
+        dc_.reset(::CreateCompatibleDC(nullptr));
+        if (!dc_)
+            return false;
+        ::SetStretchBltMode(dc_.get(), COLORONCOLOR);
+    }
+    Slot* slot = MakeRoom(PixelCount(key));
+    if (slot == nullptr)
+        return false;
+    slot->bitmap.reset(CreateDibSection32(dc_.get(), key.width, -key.height, &slot->bits));
+    if (!slot->bitmap)
+        return false;
+    slot->key = key;
+    slot->core = UniformCore();
+    pixels_ += PixelCount(key);
+    if (!Select(*slot)) {
+        Release(*slot);
+        return false;
+    }
+    return true;
+}
+
+void ScaledImageCache::DropSelected()
+{
+    if (selected_ != nullptr)
+        Release(*selected_);
+}
+
+void ScaledImageCache::FindSelectedCore()
+{
+    if (selected_ == nullptr)
+        return;
+    // GDI may still be drawing the copy.
+    ::GdiFlush();
+    selected_->core = FindUniformCore(selected_->bits, selected_->key.width, selected_->key.height,
+                                      selected_->key.width);
+}
+
+bool ScaledImageCache::Select(Slot& slot)
+{
+    slot.lastUse = ++clock_;
+    if (selected_ == &slot)
+        return true;
+    const HGDIOBJ previous = ::SelectObject(dc_.get(), slot.bitmap.get());
+    if (previous == nullptr || previous == HGDI_ERROR)
+        return false;
+    if (originalBitmap_ == nullptr)
+        originalBitmap_ = previous;
+    selected_ = &slot;
+    return true;
+}
+
+void ScaledImageCache::Release(Slot& slot)
+{
+    if (selected_ == &slot) {
+        ::SelectObject(dc_.get(), originalBitmap_);
+        selected_ = nullptr;
+    }
+    if (slot.bitmap)
+        pixels_ -= PixelCount(slot.key);
+    slot.bitmap.reset();
+    slot.bits = nullptr;
+    slot.core = UniformCore();
+    slot.key = ScaledImageKey();
+}
+
+ScaledImageCache::Slot* ScaledImageCache::MakeRoom(size_t pixels)
+{
+    for (;;) {
+        Slot* free = nullptr;
+        Slot* oldest = nullptr;
+        for (Slot& slot : slots_) {
+            if (!slot.bitmap) {
+                if (free == nullptr)
+                    free = &slot;
+            } else if (oldest == nullptr || slot.lastUse < oldest->lastUse) {
+                oldest = &slot;
+            }
+        }
+        if (free != nullptr && pixels_ + pixels <= kPixelBudget)
+            return free;
+        if (oldest == nullptr)
+            return nullptr;
+        Release(*oldest);
+    }
+}
+
+} // namespace DIDizozodor
