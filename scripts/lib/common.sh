@@ -103,9 +103,14 @@ start_wine() {
     wineserver -p &
     STARTED_WINESERVER=1
     [ -f "$WINEPREFIX/system.reg" ] || say "creating the Wine prefix $WINEPREFIX"
-    # wineboot also starts Wine's background services now, with their output going nowhere:
-    # started later by a test they would inherit its output pipe and ctest would wait forever.
-    wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; return 1; }
+    # The first program of a session makes Wine boot the prefix (creating it if needed) and
+    # start its background services, which take that program's output: going nowhere here,
+    # where started later by a test they would inherit its output pipe and ctest would wait
+    # forever. Plain wineboot, not -i: Wine has already run the init for it, and a second one
+    # starts a second service manager. The two then share the service pipe, so a service one
+    # starts reports to the other, RpcSs never comes up, and every COM call that needs it
+    # (the desktop's explorer among them) waits ten seconds for it in vain.
+    wineboot >/dev/null 2>&1 || { echo "wineboot failed" >&2; return 1; }
     # With no window manager on our own Xvfb, Wine waits two seconds for one at every hide
     # or destroy of a managed window; unmanaged windows skip that. A real desktop keeps its WM.
     local x11='HKCU\Software\Wine\X11 Driver'
