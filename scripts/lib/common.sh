@@ -119,6 +119,42 @@ start_wine() {
     else
         wine reg delete "$x11" /v Managed /f >/dev/null 2>&1
     fi
+    hold_desktop
+}
+
+# The desktop window belongs to an explorer.exe that Wine starts for the first program that
+# needs it and closes a second after the last program has left the desktop. Between two test
+# programs that happened every time, so each window or COM test started its own explorer, which
+# kept ctest's output pipe open for that second after the test had ended. A command prompt
+# waiting on a pipe nobody writes to stays on the desktop for the whole session, and the desktop
+# window is made here, once, by a program whose output goes nowhere.
+hold_desktop() {
+    mkdir -p "$STATE_DIR"
+    local fifo=$STATE_DIR/desktop-holder ready=$STATE_DIR/desktop-held
+    rm -f "$fifo" "$ready"
+    mkfifo "$fifo" || return 1
+    # Opened for reading and writing, the prompt's input never ends; wineserver -k ends it.
+    (cd "$STATE_DIR" && exec wine cmd.exe) <>"$fifo" >/dev/null 2>&1 &
+    local holder=$! to_holder
+    # Ours stays open until the prompt has read its line, so the line waits in the pipe.
+    exec {to_holder}<>"$fifo"
+    # The prompt runs its first command only once it is on the desktop.
+    printf 'echo held>desktop-held\r\n' >&"$to_holder"
+    local tries=0
+    until [ -e "$ready" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 300 ] || ! kill -0 "$holder" 2>/dev/null; then
+            exec {to_holder}>&-
+            echo "the desktop holder did not start" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    exec {to_holder}>&-
+    rm -f "$fifo" "$ready"
+    # Asking for the desktop window starts its explorer, if the boot's has already gone, and
+    # waits until it is ready.
+    wine rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1
 }
 
 start_services() {
