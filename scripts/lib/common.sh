@@ -99,8 +99,10 @@ start_sound() {
 
 start_wine() {
     mkdir -p "$WINEPREFIX"
-    # A persistent server makes each test executable start in well under a second.
-    wineserver -p &
+    # A persistent server makes each test executable start in well under a second. It returns
+    # once the server is listening, so the first program below cannot start a short-lived one
+    # of its own first; it fails harmlessly when one already runs for the prefix.
+    wineserver -p
     STARTED_WINESERVER=1
     [ -f "$WINEPREFIX/system.reg" ] || say "creating the Wine prefix $WINEPREFIX"
     # The first program of a session makes Wine boot the prefix (creating it if needed) and
