@@ -314,6 +314,9 @@ private:
     void OnKeyUp(WPARAM wParam, LPARAM lParam);
     void OnChar(WPARAM wParam, LPARAM lParam);
     void OnMouseMove(WPARAM wParam, LPARAM lParam);
+    // The view of this host a button press lands on; the window takes the focus either way.
+    BaseView* ButtonTarget(LPARAM lParam);
+    void SendButtonEvent(ViewEventKind kind, BaseView* view, WPARAM wParam, LPARAM lParam);
     void OnLeftButtonDown(WPARAM wParam, LPARAM lParam);
     void OnLeftButtonUp(WPARAM wParam, LPARAM lParam);
     void OnLeftButtonDoubleClick(WPARAM wParam, LPARAM lParam);

@@ -88,13 +88,29 @@ void ViewHost::OnMouseMove(WPARAM wParam, LPARAM lParam)
     receiver->DispatchEvent(event);
 }
 
-void ViewHost::OnLeftButtonDown(WPARAM wParam, LPARAM lParam)
+BaseView* ViewHost::ButtonTarget(LPARAM lParam)
 {
+    // The window takes the keyboard focus on any press, on a view or not.
     ::SetFocus(hwnd_);
     if (root_ == nullptr)
-        return;
+        return nullptr;
     lastMousePos_ = PointOfLParam(lParam);
-    BaseView* view = OwnViewAt(lastMousePos_);
+    return OwnViewAt(lastMousePos_);
+}
+
+// Button events carry the message's own button and key flags.
+void ViewHost::SendButtonEvent(ViewEventKind kind, BaseView* view, WPARAM wParam, LPARAM lParam)
+{
+    ViewEvent event = NewEvent(kind, view);
+    event.Modifiers = LOWORD(wParam);
+    event.WParam = wParam;
+    event.LParam = lParam;
+    view->DispatchEvent(event);
+}
+
+void ViewHost::OnLeftButtonDown(WPARAM wParam, LPARAM lParam)
+{
+    BaseView* view = ButtonTarget(lParam);
     if (view == nullptr)
         return;
     pressedView_ = view;
@@ -103,11 +119,7 @@ void ViewHost::OnLeftButtonDown(WPARAM wParam, LPARAM lParam)
     if (pressedView_ != view)
         return;
     CaptureMouse();
-    ViewEvent event = NewEvent(ViewEventKind::PrimaryPressed, view);
-    event.Modifiers = LOWORD(wParam);
-    event.WParam = wParam;
-    event.LParam = lParam;
-    view->DispatchEvent(event);
+    SendButtonEvent(ViewEventKind::PrimaryPressed, view, wParam, lParam);
 }
 
 void ViewHost::OnLeftButtonUp(WPARAM wParam, LPARAM lParam)
@@ -121,20 +133,12 @@ void ViewHost::OnLeftButtonUp(WPARAM wParam, LPARAM lParam)
         ReleaseMouse();
     if (view == nullptr)
         return;
-    ViewEvent event = NewEvent(ViewEventKind::PrimaryReleased, view);
-    event.Modifiers = LOWORD(wParam);
-    event.WParam = wParam;
-    event.LParam = lParam;
-    view->DispatchEvent(event);
+    SendButtonEvent(ViewEventKind::PrimaryReleased, view, wParam, lParam);
 }
 
 void ViewHost::OnLeftButtonDoubleClick(WPARAM wParam, LPARAM lParam)
 {
-    ::SetFocus(hwnd_);
-    if (root_ == nullptr)
-        return;
-    lastMousePos_ = PointOfLParam(lParam);
-    BaseView* view = OwnViewAt(lastMousePos_);
+    BaseView* view = ButtonTarget(lParam);
     if (view == nullptr)
         return;
     // Pressed before the event, so that a view dying in its handler leaves no press behind.
@@ -147,11 +151,7 @@ void ViewHost::OnLeftButtonDoubleClick(WPARAM wParam, LPARAM lParam)
 
 void ViewHost::OnRightButtonDown(WPARAM wParam, LPARAM lParam)
 {
-    ::SetFocus(hwnd_);
-    if (root_ == nullptr)
-        return;
-    lastMousePos_ = PointOfLParam(lParam);
-    BaseView* view = OwnViewAt(lastMousePos_);
+    BaseView* view = ButtonTarget(lParam);
     if (view == nullptr)
         return;
     // The press stays until the context menu the button's release brings; there is no capture.
@@ -159,11 +159,7 @@ void ViewHost::OnRightButtonDown(WPARAM wParam, LPARAM lParam)
     view->TakeFocus();
     if (pressedView_ != view)
         return;
-    ViewEvent event = NewEvent(ViewEventKind::SecondaryPressed, view);
-    event.Modifiers = LOWORD(wParam);
-    event.WParam = wParam;
-    event.LParam = lParam;
-    view->DispatchEvent(event);
+    SendButtonEvent(ViewEventKind::SecondaryPressed, view, wParam, lParam);
 }
 
 void ViewHost::OnContextMenu(LPARAM lParam)
