@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "framework/core/FontEntry.h"
@@ -22,6 +21,7 @@
 #include "framework/core/portable/PtrArray.h"
 #include "framework/core/portable/UIString.h"
 #include "framework/render/ImageDescriptor.h"
+#include "framework/views/CrossThreadRequests.h"
 #include "framework/views/DeferredDeletes.h"
 #include "framework/views/FontTable.h"
 #include "framework/views/HostColors.h"
@@ -295,7 +295,6 @@ private:
     void PresentLayered(const RECT& paint, const RECT& client);
     void FrameUpdateRect(const RECT& paint);
     void RunCrossThreadWork();
-    void ForgetCrossThreadView(BaseView* view);
 
     // Input routing: window messages in ViewHostInput.cpp, the mouse in ViewHostMouse.cpp,
     // the keyboard in ViewHostKeys.cpp. A handler answering bool answers whether the host
@@ -343,10 +342,7 @@ private:
     uint8_t layeredAlpha_ = 255;
     RECT layeredDirtyRect_ = {};
     ImageDescriptor layeredBackground_;
-    // What other threads ask to be repainted, taken over on the window's thread.
-    std::mutex crossThreadLock_;
-    std::vector<BaseView*> crossThreadViews_;
-    RECT crossThreadDirty_ = {};
+    CrossThreadRequests crossThread_;
     HostTooltip tooltip_;
     BaseView* root_ = nullptr;
     BaseView* focusView_ = nullptr;

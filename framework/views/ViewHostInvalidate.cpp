@@ -3,8 +3,6 @@
 
 #include "framework/views/ViewHost.h"
 
-#include <algorithm>
-
 #include "framework/views/BaseView.h"
 
 namespace DIDizozodor {
@@ -26,10 +24,7 @@ void ViewHost::MarkDirty(RECT rect)
         rect.bottom = rect.top;
     if (!OnWindowThread()) {
         // The dirty rectangle is the window thread's; another thread hands it over.
-        {
-            std::lock_guard<std::mutex> lock(crossThreadLock_);
-            ::UnionRect(&crossThreadDirty_, &crossThreadDirty_, &rect);
-        }
+        crossThread_.AddRect(rect);
         ::PostMessageW(hwnd_, kHostAsyncMessage, 0, 0);
         return;
     }
@@ -58,10 +53,7 @@ void ViewHost::PostViewInvalidation(BaseView* view)
 {
     if (view == nullptr || hwnd_ == nullptr)
         return;
-    {
-        std::lock_guard<std::mutex> lock(crossThreadLock_);
-        crossThreadViews_.push_back(view);
-    }
+    crossThread_.AddView(view);
     ::PostMessageW(hwnd_, kHostAsyncMessage, 0, 0);
 }
 
@@ -69,24 +61,12 @@ void ViewHost::RunCrossThreadWork()
 {
     std::vector<BaseView*> views;
     RECT dirty = {};
-    {
-        std::lock_guard<std::mutex> lock(crossThreadLock_);
-        views.swap(crossThreadViews_);
-        dirty = crossThreadDirty_;
-        crossThreadDirty_ = RECT{};
-    }
+    crossThread_.TakeAll(&dirty, &views);
     if (!::IsRectEmpty(&dirty))
         MarkDirty(dirty);
-    // Views that died since were taken out of the list by ForgetView, under the lock.
+    // Views that died since were taken out of the requests by ForgetView.
     for (BaseView* view : views)
         view->InvalidateView();
-}
-
-void ViewHost::ForgetCrossThreadView(BaseView* view)
-{
-    std::lock_guard<std::mutex> lock(crossThreadLock_);
-    crossThreadViews_.erase(std::remove(crossThreadViews_.begin(), crossThreadViews_.end(), view),
-                            crossThreadViews_.end());
 }
 
 } // namespace DIDizozodor

@@ -132,7 +132,7 @@ void ViewHost::ForgetView(BaseView* view)
                         childWindows_.end());
     deferredDeletes_.Forget(view);
     optionGroups_.Forget(view);
-    ForgetCrossThreadView(view);
+    crossThread_.Forget(view);
 }
 
 BaseView* ViewHost::FindViewByName(const wchar_t* name)
