@@ -303,9 +303,8 @@ void Renderer::FillColor(HDC dc, const RECT& rect, uint32_t color)
 {
     if (dc == nullptr || ColorAlpha(color) == 0 || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
-    // GDI leaves the alpha of a 32-bit DIB at 0 where it fills, which a per-pixel layered
-    // window shows as a hole: into such a surface even an opaque fill is blended.
-    if (ColorAlpha(color) == 255 && !IsAlphaSurface(dc)) {
+    const bool alphaSurface = IsAlphaSurface(dc);
+    if (ColorAlpha(color) == 255 && !alphaSurface) {
         const COLORREF previous = ::SetBkColor(dc, ColorToBgr(color));
         ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
         if (previous != CLR_INVALID)
@@ -319,6 +318,20 @@ void Renderer::FillColor(HDC dc, const RECT& rect, uint32_t color)
     // channels at full strength (#80FF0000 over black would come out full red, not half).
     ::GdiFlush();
     *scratch->pixelBits = PremultiplyColor(color);
+    if (ColorAlpha(color) == 255) {
+        // GDI leaves the alpha of a 32-bit DIB at 0 where it fills, which a per-pixel layered
+        // window shows as a hole: the opaque pixel, alpha included, is stretched over the
+        // rectangle instead (far cheaper than blending it).
+        SelectedObject selected(scratch->sourceDC.get(), scratch->pixel.get());
+        if (selected.IsSelected()) {
+            const int previousMode = ::SetStretchBltMode(dc, COLORONCOLOR);
+            ::StretchBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                         scratch->sourceDC.get(), 0, 0, 1, 1, SRCCOPY);
+            if (previousMode != 0)
+                ::SetStretchBltMode(dc, previousMode);
+            return;
+        }
+    }
     const RECT onePixel = {0, 0, 1, 1};
     const RECT noInsets = {};
     BlitSized(dc, scratch->pixel.get(), 1, 1, rect, rect, onePixel, noInsets, true, 255, false, false, false);
