@@ -42,6 +42,17 @@ public:
         ++paints;
         Renderer::FillColor(dc, area, color_);
     }
+    // Placed at moveTo when that is set; invalidates its old and new place as views do.
+    void SetBounds(RECT bounds, bool needInvalidate) override
+    {
+        const RECT old = GetBounds();
+        TestView::SetBounds(::IsRectEmpty(&moveTo) ? bounds : moveTo, needInvalidate);
+        if (needInvalidate && GetHost() != nullptr) {
+            GetHost()->MarkDirty(old);
+            InvalidateView();
+        }
+    }
+    RECT moveTo = {};
     bool IsShown() const override
     {
         if (::GetCurrentThreadId() != owner_)
@@ -205,6 +216,19 @@ TEST_F(HostPaintTest, OnlyViewsThatAskedAreLaidOutAgain)
     EXPECT_EQ(1, root->layouts);
     EXPECT_EQ(leftLayouts + 1, left->layouts);
     EXPECT_FALSE(host.IsLayoutPending());
+}
+
+TEST_F(HostPaintTest, WhatTheLayoutInvalidatesIsPaintedInTheSamePass)
+{
+    PaintNow();
+    // The view moves during the next layout: its new place was never in the update region
+    // the paint started from, yet it is on the screen once the paint is done.
+    left->moveTo = RECT{120, 60, 170, 110};
+    left->RequestLayout();
+    RECT small = {0, 0, 5, 5};
+    ::InvalidateRect(window.Handle(), &small, FALSE);
+    ::UpdateWindow(window.Handle());
+    EXPECT_EQ(kRed, ScreenPixel(window.Handle(), 140, 80));
 }
 
 TEST_F(HostPaintTest, PrintClientPaintsTheWholeTreeIntoTheGivenDc)
