@@ -124,8 +124,13 @@ void ViewHost::OnPaintMessage()
     ::BeginPaint(hwnd_, &ps);
     // The layout and the focus move may have invalidated more, which BeginPaint has just
     // validated: it is painted now too.
-    if (!perPixelLayered_)
+    if (perPixelLayered_) {
+        ::UnionRect(&paint, &paint, &layeredDirtyRect_);
+        ::IntersectRect(&paint, &paint, &client);
+        layeredDirtyRect_ = RECT{};
+    } else {
         ::UnionRect(&paint, &paint, &ps.rcPaint);
+    }
     // Made again whenever the client size differs from the surface's.
     if (root_ != nullptr && offscreen_.Ensure(windowDC_.get(), SizeOf(client), perPixelLayered_)) {
         SelectedObject selected(offscreen_.Dc(), offscreen_.Bitmap());
