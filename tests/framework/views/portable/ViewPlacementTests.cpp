@@ -49,8 +49,9 @@ TEST(ViewGeometry, FractionsThatAreNotFiniteAreRefusedAndLargeOnesClamped)
     for (const Case& c : kCases) {
         FloatFractions f = c.in;
         EXPECT_EQ(c.accepted, SanitizeFloatFractions(&f));
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(c.out, f);
+        }
     }
 }
 
