@@ -16,7 +16,7 @@ namespace ViewPortableTest {
 
 using namespace DIDizozodor;
 
-class AttributeTestView : public ViewAttributeSink {
+class AttributeTestView final : public ViewAttributeSink {
 public:
     std::vector<std::wstring> calls;
     ViewPlacementRequest placement;
