@@ -156,11 +156,12 @@ public:
             return this;
         return ProbeView::QueryViewInterface(name);
     }
+    // The children first, as containers do: they are initialised before their parent.
     void AttachHost(ViewHost* host, BaseView* parent, bool initNow) override
     {
-        ProbeView::AttachHost(host, parent, initNow);
         for (BaseView* child : children_)
             child->AttachHost(host, this, initNow);
+        ProbeView::AttachHost(host, parent, initNow);
     }
     void SetBounds(RECT bounds, bool needInvalidate) override
     {

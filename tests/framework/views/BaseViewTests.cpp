@@ -260,6 +260,13 @@ TEST_F(BaseViewTest, SizeHandlersRunOnceWhileAttachedAndOnlyAttachedViewsFinishT
     detached.SetBounds(RECT{0, 0, 10, 10}, true);
     EXPECT_EQ(0, idle.calls);
     EXPECT_TRUE(detached.IsLayoutPending());
+
+    // A hidden view asks for no layout.
+    view->SetShown(false);
+    ViewHostTestAccess::FinishLayout(host);
+    view->RequestLayout();
+    EXPECT_FALSE(view->IsLayoutPending());
+    EXPECT_FALSE(host.IsLayoutPending());
 }
 
 TEST_F(BaseViewTest, SettersAskTheParentForALayout)
