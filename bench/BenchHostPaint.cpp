@@ -12,17 +12,16 @@
 #include <vector>
 
 #include "framework/core/CWindowWnd.h"
-#include "framework/render/ImageDescriptor.h"
 #include "framework/render/Renderer.h"
 #include "framework/resources/ImageEntry.h"
 #include "framework/views/HostRenderer.h"
 #include "framework/views/ViewHost.h"
 #include "support/resources/PngEncoder.h"
-#include "support/views/HostTestViews.h"
+#include "support/views/ProbeView.h"
 
 using namespace DIDizozodor;
-using HostTest::TestContainer;
-using HostTest::TestView;
+using HostTest::ProbeContainer;
+using HostTest::ProbeView;
 
 namespace {
 
@@ -34,52 +33,29 @@ constexpr int kRounds = 200;
 
 enum class Kind { Fill, NineGrid, Track, Text };
 
-// Paints what a panel view of its kind paints.
-class PanelView : public TestView {
-public:
-    PanelView(Kind kind, RECT bounds) : TestView(L"", bounds), kind_(kind)
-    {
-        if (kind == Kind::NineGrid)
-            image_.Assign(L"file='button.png' corner='6,6,6,6'");
-        else if (kind == Kind::Track)
-            image_.Assign(L"file='track.png' xtiled='true'");
-    }
-    void PaintView(HDC dc, const RECT& paint, BaseView*) override
-    {
-        RECT area = {};
-        if (!::IntersectRect(&area, &paint, &GetBounds()))
-            return;
-        switch (kind_) {
-        case Kind::Fill:
-            Renderer::FillColor(dc, GetBounds(), 0xFF203040);
-            break;
-        case Kind::NineGrid:
-        case Kind::Track:
-            (void)HostRenderer::PaintImageDescriptor(dc, GetHost(), GetBounds(), paint, image_);
-            break;
-        case Kind::Text:
-            HostRenderer::PaintPlainText(dc, GetHost(), GetBounds(), L"Equaliser 1 kHz", 0xFFE0E0E0, -1,
+// A common view painting what a panel view of its kind paints.
+ProbeView* MakePanelView(Kind kind, RECT bounds)
+{
+    auto* view = new ProbeView(L"", bounds);
+    switch (kind) {
+    case Kind::Fill:
+        view->UpdateBackgroundColor(0xFF203040);
+        break;
+    case Kind::NineGrid:
+        view->UpdateBackgroundImage(L"file='button.png' corner='6,6,6,6'");
+        break;
+    case Kind::Track:
+        view->UpdateBackgroundImage(L"file='track.png' xtiled='true'");
+        break;
+    case Kind::Text:
+        view->onDrawText = [](ProbeView& self, HDC dc) {
+            HostRenderer::PaintPlainText(dc, self.GetHost(), self.GetBounds(), L"Equaliser 1 kHz", 0xFFE0E0E0, -1,
                                          DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-            break;
-        }
+        };
+        break;
     }
-
-private:
-    Kind kind_;
-    ImageDescriptor image_;
-};
-
-// Paints its background, then its children.
-class PanelRoot : public TestContainer {
-public:
-    using TestContainer::TestContainer;
-    void PaintView(HDC dc, const RECT& paint, BaseView* stop) override
-    {
-        Renderer::FillColor(dc, paint, 0xFF101820);
-        for (int i = 0; i < ChildCount(); ++i)
-            ChildAt(i)->PaintView(dc, paint, stop);
-    }
-};
+    return view;
+}
 
 class BenchWindow : public CWindowWnd {
 public:
@@ -142,11 +118,12 @@ int main()
 
     // 150 views on a grid of 15 columns and 10 rows, of the given kinds in turn.
     const auto repaintWith = [&](const std::vector<Kind>& kinds) {
-        auto* root = new PanelRoot(L"root", RECT{0, 0, kWidth, kHeight});
+        auto* root = new ProbeContainer(L"root", RECT{0, 0, kWidth, kHeight});
+        root->UpdateBackgroundColor(0xFF101820);
         for (int i = 0; i < 150; ++i) {
             const int x = (i % 15) * 66 + 4;
             const int y = (i / 15) * 74 + 4;
-            root->Add(new PanelView(kinds[static_cast<size_t>(i) % kinds.size()], RECT{x, y, x + 60, y + 66}));
+            root->Add(MakePanelView(kinds[static_cast<size_t>(i) % kinds.size()], RECT{x, y, x + 60, y + 66}));
         }
         host.AttachRoot(root);
         ::UpdateWindow(window.Handle());

@@ -13,11 +13,11 @@
 
 #include "framework/core/CWindowWnd.h"
 #include "framework/views/ViewHost.h"
-#include "support/views/HostTestViews.h"
+#include "support/views/ProbeView.h"
 
 using namespace DIDizozodor;
-using HostTest::TestContainer;
-using HostTest::TestView;
+using HostTest::ProbeContainer;
+using HostTest::ProbeView;
 
 namespace {
 
@@ -131,12 +131,12 @@ int main()
         return 1;
     }
     host.AttachWindow(window.Handle());
-    auto* root = new TestContainer(L"root", RECT{0, 0, kColumns * kCell, kRows * kCell});
+    auto* root = new ProbeContainer(L"root", RECT{0, 0, kColumns * kCell, kRows * kCell});
     for (int i = 0; i < kColumns * kRows; ++i) {
         const POINT center = CellCenter(i);
-        auto* view = root->Add(new TestView(
+        auto* view = root->Add(new ProbeView(
             L"cell", RECT{center.x - kCell / 2, center.y - kCell / 2, center.x + kCell / 2, center.y + kCell / 2}));
-        view->onEvent = [](TestView& self, ViewEvent& event) {
+        view->onEvent = [](ProbeView& self, ViewEvent& event) {
             if (event.Kind == ViewEventKind::PointerEntered)
                 self.InvalidateView();
         };

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "framework/views/ViewHost.h"
-#include "support/views/HostTestViews.h"
+#include "support/views/ProbeView.h"
 
 using namespace DIDizozodor;
-using HostTest::TestContainer;
-using HostTest::TestView;
+using HostTest::ProbeContainer;
+using HostTest::ProbeView;
 
 namespace {
 
@@ -37,17 +37,17 @@ void Report(const char* what, int lookups, Work work)
 int main()
 {
     ViewHost host;
-    auto* root = new TestContainer(L"root", RECT{0, 0, kColumns * kCell, kRows * kCell});
+    auto* root = new ProbeContainer(L"root", RECT{0, 0, kColumns * kCell, kRows * kCell});
     std::vector<std::wstring> names;
     for (int row = 0; row < kRows; ++row) {
         wchar_t rowName[32];
         std::swprintf(rowName, 32, L"row_%d", row);
-        auto* line = root->Add(new TestContainer(rowName, RECT{0, row * kCell, kColumns * kCell, (row + 1) * kCell}));
+        auto* line = root->Add(new ProbeContainer(rowName, RECT{0, row * kCell, kColumns * kCell, (row + 1) * kCell}));
         for (int column = 0; column < kColumns - 1; ++column) {
             wchar_t name[32];
             std::swprintf(name, 32, L"view_%d_%d", row, column);
             names.push_back(name);
-            line->Add(new TestView(name, RECT{column * kCell, row * kCell, (column + 1) * kCell, (row + 1) * kCell}));
+            line->Add(new ProbeView(name, RECT{column * kCell, row * kCell, (column + 1) * kCell, (row + 1) * kCell}));
         }
     }
     if (!host.AttachRoot(root)) {

@@ -76,6 +76,10 @@ public:
     // The topmost visible view taking the mouse whose bounds contain the point.
     BaseView* FindViewAt(POINT point);
     bool RenameView(BaseView* view, const wchar_t* name);
+    // Called by an attached view whose name changed: the map entry it had under `oldName`
+    // moves to its new name, unless another view holds that one. A view the map did not list
+    // stays unlisted until its tree is adopted.
+    void ViewRenamed(BaseView* view, const wchar_t* oldName);
 
     BaseView* RootView() const { return root_; }
     BaseView* FocusView() const { return focusView_; }
@@ -220,6 +224,10 @@ public:
                            bool async = false);
     void RaiseNotification(Notification& notification, bool async, bool allowRepeat);
     int QueuedNotificationCount() const { return asyncQueue_.Size(); }
+    // Notifications then carry their source's virtual window name; a view switches it on
+    // when it is given one.
+    void SetUseVirtualWindows(bool on) { useVirtualWindows_ = on; }
+    bool UsesVirtualWindows() const { return useVirtualWindows_; }
     bool AddListener(INotifyUI* listener);
     bool RemoveListener(INotifyUI* listener);
     bool AddWindowFilter(IMessageFilterUI* filter);
@@ -363,6 +371,7 @@ private:
     bool mouseCaptured_ = false;
     bool asyncPosted_ = false;
     bool sharedMode_ = false;
+    bool useVirtualWindows_ = false;
     // Hover and leave tracking is armed with the system.
     bool mouseTracking_ = false;
     // Set while the move that follows a mouse leave runs; that move never arms tracking.

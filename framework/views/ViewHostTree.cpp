@@ -165,6 +165,18 @@ bool ViewHost::RenameView(BaseView* view, const wchar_t* name)
     return true;
 }
 
+void ViewHost::ViewRenamed(BaseView* view, const wchar_t* oldName)
+{
+    if (view == nullptr || oldName == nullptr || oldName[0] == L'\0')
+        return;
+    if (viewsByName_.Lookup(oldName, false) != view)
+        return;
+    viewsByName_.Erase(oldName);
+    const UIString name = view->GetViewName();
+    if (!name.IsBlank())
+        viewsByName_.AddNew(name.Text(), view);
+}
+
 bool ViewHost::JoinOptionGroup(const wchar_t* group, BaseView* view)
 {
     return optionGroups_.Join(group, view);

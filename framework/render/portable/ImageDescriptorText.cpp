@@ -1,6 +1,7 @@
 #include "framework/render/portable/ImageDescriptorText.h"
 
 #include "framework/render/portable/ColorMath.h"
+#include "framework/render/portable/DecimalText.h"
 
 #include <cwchar>
 
@@ -27,33 +28,6 @@ const wchar_t* SkipSpacesAndSign(const wchar_t* p, const wchar_t* end, bool* neg
     if (p < end && (*p == L'+' || *p == L'-'))
         ++p;
     return p;
-}
-
-// A signed decimal number as the C library reads one (leading spaces, a sign, digits), held
-// within [p, end); `stop` is where reading stopped, or `p` itself when no digit was found.
-int32_t ReadInt(const wchar_t* p, const wchar_t* end, const wchar_t** stop)
-{
-    const wchar_t* start = p;
-    bool negative = false;
-    p = SkipSpacesAndSign(p, end, &negative);
-    int64_t value = 0;
-    const wchar_t* digits = p;
-    for (; p < end && *p >= L'0' && *p <= L'9'; ++p) {
-        if (value <= INT32_MAX)
-            value = value * 10 + (*p - L'0');
-    }
-    if (p == digits) {
-        *stop = start;
-        return 0;
-    }
-    *stop = p;
-    if (negative)
-        value = -value;
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
 }
 
 // A decimal value taken modulo 256, so that "256" is 0 and "-1" is 255.
@@ -116,16 +90,8 @@ void ApplyItem(const wchar_t* key, const wchar_t* keyEnd, const wchar_t* value, 
 
 PixelRect ParseRectText(const wchar_t* text, const wchar_t* end)
 {
-    int32_t numbers[4] = {0, 0, 0, 0};
-    const wchar_t* p = text;
-    for (int i = 0; i < 4 && p != nullptr && p < end; ++i) {
-        const wchar_t* stop = p;
-        numbers[i] = ReadInt(p, end, &stop);
-        if (stop >= end)
-            break;
-        // One separator of any kind follows each number.
-        p = stop + 1;
-    }
+    int32_t numbers[4];
+    ReadDecimalIntList(text, end, numbers, 4);
     PixelRect rect;
     rect.left = numbers[0];
     rect.top = numbers[1];

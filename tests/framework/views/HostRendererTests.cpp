@@ -4,10 +4,9 @@
 #include "framework/views/HostRenderer.h"
 
 #include "framework/render/ImageDescriptor.h"
-#include "framework/render/Renderer.h"
 #include "framework/resources/ImageEntry.h"
 #include "framework/views/ViewHost.h"
-#include "support/views/HostTestViews.h"
+#include "support/views/ProbeView.h"
 #include "tests/framework/render/support/DibCanvas.h"
 
 #include <gtest/gtest.h>
@@ -80,23 +79,11 @@ TEST(RendererHost, PlainTextExpandsLanguageStringsAndShowsAmpersands)
     EXPECT_EQ(TextPixels(&host, L"&A"), TextPixels(&host, L"&A", DT_SINGLELINE | DT_NOPREFIX));
 }
 
-class FilledView : public HostTest::TestView {
-public:
-    FilledView(RECT bounds, uint32_t color) : TestView(L"filled", bounds), color_(color) {}
-    void PaintView(HDC dc, const RECT&, BaseView* stop) override
-    {
-        if (stop != this)
-            Renderer::FillColor(dc, GetBounds(), color_);
-    }
-
-private:
-    uint32_t color_;
-};
-
 TEST(RendererHost, ViewTreePaintsIntoANewBitmap)
 {
     ViewHost host;
-    auto* root = new FilledView(RECT{0, 0, 60, 40}, 0xFF0000FF);
+    auto* root = new HostTest::ProbeView(L"filled", RECT{0, 0, 60, 40});
+    root->UpdateBackgroundColor(0xFF0000FF);
     ASSERT_TRUE(host.AttachRoot(root));
     HBITMAP bitmap = HostRenderer::RenderViewToBitmap(&host, RECT{10, 5, 30, 25}, nullptr, 0x80FF0000);
     ASSERT_NE(nullptr, bitmap);

@@ -7,14 +7,14 @@
 #include "framework/views/INotifyUI.h"
 #include "framework/views/Notification.h"
 #include "framework/views/ViewHost.h"
-#include "support/views/HostTestViews.h"
+#include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
 using HostTest::PumpMessages;
-using HostTest::TestContainer;
-using HostTest::TestView;
+using HostTest::ProbeContainer;
+using HostTest::ProbeView;
 
 namespace {
 
@@ -51,12 +51,12 @@ protected:
     {
         ASSERT_NE(nullptr, window.CreateHidden());
         host.AttachWindow(window.Handle());
-        auto* root = new TestContainer(L"root", RECT{0, 0, 400, 100});
-        a = root->Add(new TestView(L"a", RECT{0, 0, 50, 50}, ViewFlagTabStop));
-        b = root->Add(new TestView(L"b", RECT{50, 0, 100, 50}, ViewFlagTabStop));
-        plain = root->Add(new TestView(L"plain", RECT{100, 0, 150, 50}));
-        c = root->Add(new TestView(L"c", RECT{150, 0, 200, 50}, ViewFlagTabStop));
-        d = root->Add(new TestView(L"d", RECT{200, 0, 250, 50}, ViewFlagTabStop));
+        auto* root = new ProbeContainer(L"root", RECT{0, 0, 400, 100});
+        a = root->Add(new ProbeView(L"a", RECT{0, 0, 50, 50}, ViewFlagTabStop));
+        b = root->Add(new ProbeView(L"b", RECT{50, 0, 100, 50}, ViewFlagTabStop));
+        plain = root->Add(new ProbeView(L"plain", RECT{100, 0, 150, 50}));
+        c = root->Add(new ProbeView(L"c", RECT{150, 0, 200, 50}, ViewFlagTabStop));
+        d = root->Add(new ProbeView(L"d", RECT{200, 0, 250, 50}, ViewFlagTabStop));
         ASSERT_TRUE(host.AttachRoot(root));
         host.AddListener(&listener);
         ViewHostTestAccess::FinishLayout(host);
@@ -65,11 +65,11 @@ protected:
     ViewHost host;
     HostTestWindow window{host};
     RecordingListener listener;
-    TestView* a = nullptr;
-    TestView* b = nullptr;
-    TestView* plain = nullptr;
-    TestView* c = nullptr;
-    TestView* d = nullptr;
+    ProbeView* a = nullptr;
+    ProbeView* b = nullptr;
+    ProbeView* plain = nullptr;
+    ProbeView* c = nullptr;
+    ProbeView* d = nullptr;
 };
 
 TEST_F(HostFocusTest, FocusChangesSendEventsAndNotificationsToBothViews)

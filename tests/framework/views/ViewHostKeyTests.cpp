@@ -7,7 +7,7 @@
 #include "framework/views/IMessageFilterUI.h"
 #include "framework/views/InputEnvironment.h"
 #include "framework/views/ViewHost.h"
-#include "support/views/HostTestViews.h"
+#include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
 
 using namespace DIDizozodor;
@@ -15,9 +15,8 @@ using HostTest::FakeInput;
 using HostTest::HostTestWindow;
 using HostTest::ParkRealCursor;
 using HostTest::PumpMessages;
-using HostTest::TestContainer;
-using HostTest::TestLabel;
-using HostTest::TestView;
+using HostTest::ProbeContainer;
+using HostTest::ProbeView;
 
 namespace {
 
@@ -36,11 +35,12 @@ protected:
         ParkRealCursor();
         ASSERT_NE(nullptr, window.Create());
         host.AttachWindow(window.Handle());
-        root = new TestContainer(L"root", RECT{0, 0, 400, 100});
-        first = root->Add(new TestView(L"first", RECT{0, 0, 50, 50}, ViewFlagTabStop));
-        volume = root->Add(new TestView(L"volume", RECT{50, 0, 100, 50}, ViewFlagTabStop));
-        label = root->Add(new TestLabel(L"label", RECT{100, 0, 150, 50}));
-        last = root->Add(new TestView(L"last", RECT{150, 0, 200, 50}, ViewFlagTabStop));
+        root = new ProbeContainer(L"root", RECT{0, 0, 400, 100});
+        first = root->Add(new ProbeView(L"first", RECT{0, 0, 50, 50}, ViewFlagTabStop));
+        volume = root->Add(new ProbeView(L"volume", RECT{50, 0, 100, 50}, ViewFlagTabStop));
+        label = root->Add(new ProbeView(L"label", RECT{100, 0, 150, 50}));
+        label->typeName = ViewTypeName::kLabelView;
+        last = root->Add(new ProbeView(L"last", RECT{150, 0, 200, 50}, ViewFlagTabStop));
         first->SetAccessKey(L'S');
         label->SetAccessKey(L'N');
         ASSERT_TRUE(host.AttachRoot(root));
@@ -64,11 +64,11 @@ protected:
     InputEnvironmentScope inputScope{input};
     ViewHost host;
     HostTestWindow window{host};
-    TestContainer* root = nullptr;
-    TestView* first = nullptr;
-    TestView* volume = nullptr;
-    TestView* label = nullptr;
-    TestView* last = nullptr;
+    ProbeContainer* root = nullptr;
+    ProbeView* first = nullptr;
+    ProbeView* volume = nullptr;
+    ProbeView* label = nullptr;
+    ProbeView* last = nullptr;
 };
 
 TEST_F(HostKeyTest, KeysGoToTheFocusViewAndTheirReleaseToTheViewThatGotThePress)
@@ -99,7 +99,7 @@ TEST_F(HostKeyTest, KeysWithoutAViewToTakeThemDeliverNothing)
 {
     struct Case {
         const char* name;
-        TestView* focus;
+        ProbeView* focus;
         UINT message;
     };
     const Case kCases[] = {
@@ -110,10 +110,10 @@ TEST_F(HostKeyTest, KeysWithoutAViewToTakeThemDeliverNothing)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         host.SetFocusView(c.focus);
-        for (TestView* view : {first, volume, label, last})
+        for (ProbeView* view : {first, volume, label, last})
             view->events.clear();
         Send(c.message, 'A', 0);
-        for (TestView* view : {first, volume, label, last})
+        for (ProbeView* view : {first, volume, label, last})
             EXPECT_TRUE(view->events.empty()) << view->GetViewName().Text();
         EXPECT_EQ(nullptr, host.KeyView());
     }
@@ -122,9 +122,9 @@ TEST_F(HostKeyTest, KeysWithoutAViewToTakeThemDeliverNothing)
 TEST_F(HostKeyTest, TabMovesTheFocusBothWaysAndWraps)
 {
     struct Case {
-        TestView* focus;
+        ProbeView* focus;
         bool shift;
-        TestView* expected;
+        ProbeView* expected;
     };
     const Case kCases[] = {
         {nullptr, false, first}, // no focus view: the first tab stop
@@ -157,15 +157,15 @@ TEST_F(HostKeyTest, SystemKeysReachTheFocusViewAndGoOnToTheWindow)
 
 TEST_F(HostKeyTest, AccessKeysFocusAndActivateTheirView)
 {
-    TestView* hidden = root->Add(new TestView(L"hidden", RECT{200, 0, 250, 50}, ViewFlagTabStop));
+    ProbeView* hidden = root->Add(new ProbeView(L"hidden", RECT{200, 0, 250, 50}, ViewFlagTabStop));
     hidden->SetAccessKey(L'H');
     hidden->SetShown(false);
-    TestView* disabled = root->Add(new TestView(L"disabled", RECT{250, 0, 300, 50}, ViewFlagTabStop));
+    ProbeView* disabled = root->Add(new ProbeView(L"disabled", RECT{250, 0, 300, 50}, ViewFlagTabStop));
     disabled->SetAccessKey(L'D');
     disabled->SetEnabledState(false);
     struct Case {
         wchar_t key;
-        TestView* expected;
+        ProbeView* expected;
     };
     const Case kCases[] = {
         {L'n', volume}, // a label's key: the view it names, folded from lower case
@@ -178,11 +178,11 @@ TEST_F(HostKeyTest, AccessKeysFocusAndActivateTheirView)
     for (const Case& c : kCases) {
         SCOPED_TRACE(static_cast<char>(c.key));
         host.SetFocusView(nullptr);
-        for (TestView* view : {first, volume, label, last, hidden, disabled})
+        for (ProbeView* view : {first, volume, label, last, hidden, disabled})
             view->activations = 0;
         EXPECT_EQ(c.expected != nullptr, PreTranslate(WM_SYSCHAR, c.key));
         EXPECT_EQ(c.expected, host.FocusView());
-        for (TestView* view : {first, volume, label, last, hidden, disabled})
+        for (ProbeView* view : {first, volume, label, last, hidden, disabled})
             EXPECT_EQ(view == c.expected ? 1 : 0, view->activations) << view->GetViewName().Text();
     }
 }
@@ -204,7 +204,7 @@ TEST_F(HostKeyTest, ANativeChildTakingTheFocusTakesItsViewAlong)
     struct Case {
         const char* name;
         HWND focus;
-        TestView* expected;
+        ProbeView* expected;
     };
     const Case kCases[] = {
         {"a registered child", edit, last},
@@ -293,9 +293,9 @@ TEST(HostCloseTest, ClosingLetsGoOfHoverPressFocusAndTooltipAndGivesTheOwnerTheF
     const HWND hwnd = window.Create(40, 40, 320, 240, owner.Handle());
     ASSERT_NE(nullptr, hwnd);
     host.AttachWindow(hwnd);
-    auto* root = new TestContainer(L"root", RECT{0, 0, 300, 200});
-    TestView* hovered = root->Add(new TestView(L"hovered", RECT{10, 10, 110, 90}));
-    TestView* pressed = root->Add(new TestView(L"pressed", RECT{120, 10, 220, 90}, ViewFlagTabStop));
+    auto* root = new ProbeContainer(L"root", RECT{0, 0, 300, 200});
+    ProbeView* hovered = root->Add(new ProbeView(L"hovered", RECT{10, 10, 110, 90}));
+    ProbeView* pressed = root->Add(new ProbeView(L"pressed", RECT{120, 10, 220, 90}, ViewFlagTabStop));
     hovered->SetTooltipText(L"gain");
     ASSERT_TRUE(host.AttachRoot(root));
     ::SetForegroundWindow(hwnd);

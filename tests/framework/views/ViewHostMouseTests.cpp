@@ -5,7 +5,7 @@
 
 #include "framework/views/InputEnvironment.h"
 #include "framework/views/ViewHost.h"
-#include "support/views/HostTestViews.h"
+#include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
 
 using namespace DIDizozodor;
@@ -15,8 +15,8 @@ using HostTest::LoggedEvent;
 using HostTest::ParkRealCursor;
 using HostTest::PumpMessages;
 using HostTest::PumpUntil;
-using HostTest::TestContainer;
-using HostTest::TestView;
+using HostTest::ProbeContainer;
+using HostTest::ProbeView;
 
 namespace {
 
@@ -41,10 +41,10 @@ protected:
         ParkRealCursor();
         ASSERT_NE(nullptr, window.Create(40, 40, 300, 200));
         host.AttachWindow(window.Handle());
-        root = new TestContainer(L"root", RECT{0, 0, 300, 200});
-        a = root->Add(new TestView(L"a", RECT{10, 10, 110, 90}, ViewFlagTabStop));
-        b = root->Add(new TestView(L"b", RECT{120, 10, 220, 90}, ViewFlagTabStop));
-        for (TestView* view : {static_cast<TestView*>(root), a, b})
+        root = new ProbeContainer(L"root", RECT{0, 0, 300, 200});
+        a = root->Add(new ProbeView(L"a", RECT{10, 10, 110, 90}, ViewFlagTabStop));
+        b = root->Add(new ProbeView(L"b", RECT{120, 10, 220, 90}, ViewFlagTabStop));
+        for (ProbeView* view : {static_cast<ProbeView*>(root), a, b})
             view->journal = &journal;
         ASSERT_TRUE(host.AttachRoot(root));
         // The first paint lays the tree out and moves the focus to the first tab stop; the
@@ -93,9 +93,9 @@ protected:
     ViewHost otherHost;
     ViewHost host;
     HostTestWindow window{host};
-    TestContainer* root = nullptr;
-    TestView* a = nullptr;
-    TestView* b = nullptr;
+    ProbeContainer* root = nullptr;
+    ProbeView* a = nullptr;
+    ProbeView* b = nullptr;
 };
 
 TEST_F(HostMouseTest, APressFollowsTheMouseUntilTheReleaseAndEntersNothingElse)
@@ -317,7 +317,7 @@ TEST_F(HostMouseTest, APressedViewThatDiesTakesTheCaptureWithIt)
 
 TEST_F(HostMouseTest, AViewOfAnotherHostsTreeIsNeverHoveredNorPressed)
 {
-    TestView* foreign = root->Add(new TestView(L"foreign", RECT{230, 10, 290, 90}));
+    ProbeView* foreign = root->Add(new ProbeView(L"foreign", RECT{230, 10, 290, 90}));
     foreign->AttachHost(&otherHost, root, false);
     Send(WM_MOUSEMOVE, 0, At(50, 50));
     ASSERT_EQ(a, host.HoverView());
@@ -341,7 +341,7 @@ TEST_F(HostMouseTest, HoverTellsTheHoverViewAndShowsTheTooltipOfTheViewUnderIt)
     a->SetTooltipText(L"volume");
     struct Case {
         POINT point;
-        TestView* hovered;
+        ProbeView* hovered;
         bool handled;
         bool tooltip;
     };
@@ -366,7 +366,7 @@ TEST_F(HostMouseTest, HoverTellsTheHoverViewAndShowsTheTooltipOfTheViewUnderIt)
 
 TEST_F(HostMouseTest, TheCursorIsAskedOfTheViewUnderItWhenTheViewWantsTo)
 {
-    TestView* pointer = root->Add(new TestView(L"pointer", RECT{230, 10, 290, 90}, ViewFlagSetCursor));
+    ProbeView* pointer = root->Add(new ProbeView(L"pointer", RECT{230, 10, 290, 90}, ViewFlagSetCursor));
     struct Case {
         const char* name;
         POINT cursor;

@@ -7,19 +7,18 @@
 #include <thread>
 #include <vector>
 
-#include "framework/render/Renderer.h"
 #include "framework/views/INotifyUI.h"
 #include "framework/views/Notification.h"
 #include "framework/views/ViewHost.h"
-#include "support/views/HostTestViews.h"
+#include "support/views/ProbeView.h"
 #include "tests/framework/render/support/DibCanvas.h"
 #include "tests/framework/views/HostTestWindow.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
 using HostTest::PumpMessages;
-using HostTest::TestContainer;
-using HostTest::TestView;
+using HostTest::ProbeContainer;
+using HostTest::ProbeView;
 
 namespace {
 
@@ -27,64 +26,38 @@ constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kBlue = 0xFF0000FF;
 constexpr uint32_t kGreen = 0xFF00FF00;
 
-// Fills its bounds where they meet the paint rectangle, and counts its paints and the
-// threads that read it.
-class PaintedView : public TestView {
+// A plain view filled with its color, placed at moveTo during a layout when that is set, and
+// counting the threads other than its own that ask whether it is shown.
+class PaintedView : public ProbeView {
 public:
-    PaintedView(const wchar_t* name, RECT bounds, uint32_t color) : TestView(name, bounds), color_(color) {}
-    void PaintView(HDC dc, const RECT& paint, BaseView* stop) override
+    PaintedView(const wchar_t* name, RECT bounds, uint32_t color) : ProbeView(name, bounds)
     {
-        if (stop == this)
-            return;
-        RECT area = {};
-        if (!::IntersectRect(&area, &paint, &GetBounds()))
-            return;
-        ++paints;
-        Renderer::FillColor(dc, area, color_);
+        UpdateBackgroundColor(color);
     }
-    // Placed at moveTo when that is set; invalidates its old and new place as views do.
     void SetBounds(RECT bounds, bool needInvalidate) override
     {
-        const RECT old = GetBounds();
-        TestView::SetBounds(::IsRectEmpty(&moveTo) ? bounds : moveTo, needInvalidate);
-        if (needInvalidate && GetHost() != nullptr) {
-            GetHost()->MarkDirty(old);
-            InvalidateView();
-        }
+        ProbeView::SetBounds(::IsRectEmpty(&moveTo) ? bounds : moveTo, needInvalidate);
     }
     RECT moveTo = {};
     bool IsShown() const override
     {
         if (::GetCurrentThreadId() != owner_)
             ++foreignReads;
-        return TestView::IsShown();
+        return ProbeView::IsShown();
     }
-    int paints = 0;
     mutable std::atomic<int> foreignReads{0};
 
 private:
-    uint32_t color_;
     DWORD owner_ = ::GetCurrentThreadId();
 };
 
-// Paints its own color, then its children.
-class PaintedContainer : public TestContainer {
+// Its color, then its children.
+class PaintedContainer : public ProbeContainer {
 public:
-    PaintedContainer(const wchar_t* name, RECT bounds, uint32_t color) : TestContainer(name, bounds), color_(color) {}
-    void PaintView(HDC dc, const RECT& paint, BaseView* stop) override
+    PaintedContainer(const wchar_t* name, RECT bounds, uint32_t color) : ProbeContainer(name, bounds)
     {
-        RECT area = {};
-        if (stop == this || !::IntersectRect(&area, &paint, &GetBounds()))
-            return;
-        ++paints;
-        Renderer::FillColor(dc, area, color_);
-        for (int i = 0; i < ChildCount(); ++i)
-            ChildAt(i)->PaintView(dc, paint, stop);
+        UpdateBackgroundColor(color);
     }
-    int paints = 0;
-
-private:
-    uint32_t color_;
 };
 
 class WindowInitCounter : public INotifyUI {

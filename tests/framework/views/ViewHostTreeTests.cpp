@@ -3,14 +3,14 @@
 #include "framework/views/INotifyUI.h"
 #include "framework/views/Notification.h"
 #include "framework/views/ViewHost.h"
-#include "support/views/HostTestViews.h"
+#include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
 using HostTest::PumpMessages;
-using HostTest::TestContainer;
-using HostTest::TestView;
+using HostTest::ProbeContainer;
+using HostTest::ProbeView;
 
 namespace {
 
@@ -24,27 +24,27 @@ protected:
     {
         ASSERT_NE(nullptr, window.CreateHidden());
         host.AttachWindow(window.Handle());
-        root = new TestContainer(L"root", RECT{0, 0, 300, 200});
-        left = root->Add(new TestContainer(L"left", RECT{0, 0, 150, 200}, ViewFlagTabStop));
-        inner = left->Add(new TestView(L"inner", RECT{10, 10, 60, 60}));
-        right = root->Add(new TestView(L"right", RECT{150, 0, 300, 200}, ViewFlagTabStop));
-        for (TestView* view : {static_cast<TestView*>(root), static_cast<TestView*>(left), inner, right})
+        root = new ProbeContainer(L"root", RECT{0, 0, 300, 200});
+        left = root->Add(new ProbeContainer(L"left", RECT{0, 0, 150, 200}, ViewFlagTabStop));
+        inner = left->Add(new ProbeView(L"inner", RECT{10, 10, 60, 60}));
+        right = root->Add(new ProbeView(L"right", RECT{150, 0, 300, 200}, ViewFlagTabStop));
+        for (ProbeView* view : {static_cast<ProbeView*>(root), static_cast<ProbeView*>(left), inner, right})
             view->deaths = &deaths;
         ASSERT_TRUE(host.AttachRoot(root));
     }
 
     ViewHost host;
     HostTestWindow window{host};
-    TestContainer* root = nullptr;
-    TestContainer* left = nullptr;
-    TestView* inner = nullptr;
-    TestView* right = nullptr;
+    ProbeContainer* root = nullptr;
+    ProbeContainer* left = nullptr;
+    ProbeView* inner = nullptr;
+    ProbeView* right = nullptr;
     int deaths = 0;
 };
 
 TEST_F(HostTreeTest, AttachRootRegistersEveryNameAndAttachesTheTree)
 {
-    for (TestView* view : {static_cast<TestView*>(root), static_cast<TestView*>(left), inner, right}) {
+    for (ProbeView* view : {static_cast<ProbeView*>(root), static_cast<ProbeView*>(left), inner, right}) {
         SCOPED_TRACE(view->GetViewName().Text());
         EXPECT_EQ(view, host.FindViewByName(view->GetViewName().Text()));
         EXPECT_EQ(&host, view->GetHost());
@@ -81,7 +81,7 @@ TEST_F(HostTreeTest, FindViewAtAnswersTheTopmostVisibleViewUnderThePoint)
 
 TEST_F(HostTreeTest, TheLastViewRegisteredUnderANameWins)
 {
-    auto* twin = root->Add(new TestView(L"inner", RECT{0, 0, 1, 1}));
+    auto* twin = root->Add(new ProbeView(L"inner", RECT{0, 0, 1, 1}));
     EXPECT_EQ(twin, host.FindViewByName(L"inner"));
 }
 
@@ -97,7 +97,7 @@ TEST_F(HostTreeTest, RenameViewRefusesANameInUseAndKeepsBothNames)
     EXPECT_EQ(nullptr, host.FindViewByName(L"inner"));
     EXPECT_TRUE(inner->GetViewName().SameAs(L"renamed"));
 
-    TestView foreign(L"foreign");
+    ProbeView foreign(L"foreign");
     EXPECT_FALSE(host.RenameView(&foreign, L"free"));
     EXPECT_FALSE(host.RenameView(nullptr, L"free"));
     EXPECT_FALSE(host.RenameView(inner, L""));
@@ -107,7 +107,7 @@ TEST_F(HostTreeTest, RenameViewLeavesAnotherViewsEntryUnderTheOldName)
 {
     // A second "inner" registered later owns the map entry; renaming the first must not
     // take the entry away from it.
-    auto* twin = root->Add(new TestView(L"inner", RECT{0, 0, 1, 1}));
+    auto* twin = root->Add(new ProbeView(L"inner", RECT{0, 0, 1, 1}));
     ASSERT_EQ(twin, host.FindViewByName(L"inner"));
     EXPECT_TRUE(host.RenameView(inner, L"first"));
     EXPECT_EQ(twin, host.FindViewByName(L"inner"));
@@ -116,7 +116,7 @@ TEST_F(HostTreeTest, RenameViewLeavesAnotherViewsEntryUnderTheOldName)
 
 TEST_F(HostTreeTest, ForgetViewLeavesAMapEntryOfAnotherView)
 {
-    auto* twin = root->Add(new TestView(L"inner", RECT{0, 0, 1, 1}));
+    auto* twin = root->Add(new ProbeView(L"inner", RECT{0, 0, 1, 1}));
     host.ForgetView(inner);
     EXPECT_EQ(twin, host.FindViewByName(L"inner"));
     host.ForgetView(twin);
@@ -126,7 +126,7 @@ TEST_F(HostTreeTest, ForgetViewLeavesAMapEntryOfAnotherView)
 TEST_F(HostTreeTest, ADyingViewLeavesNoPointerInTheHost)
 {
     // Attached to the host but held by the test, so the test can let it die.
-    auto* loose = new TestView(L"loose", RECT{0, 0, 10, 10}, ViewFlagTabStop);
+    auto* loose = new ProbeView(L"loose", RECT{0, 0, 10, 10}, ViewFlagTabStop);
     ASSERT_TRUE(host.AdoptSubtree(loose, root));
     host.SetFocusView(loose);
     ASSERT_EQ(loose, host.FocusView());
@@ -209,7 +209,7 @@ TEST_F(HostTreeTest, ANewRootReplacesTheOldTreeOnTheAsyncMessage)
     ASSERT_TRUE(host.RegisterChildWindow(right, child));
     ASSERT_TRUE(host.AddOverlayView(right));
 
-    auto* second = new TestContainer(L"second", RECT{0, 0, 300, 200});
+    auto* second = new ProbeContainer(L"second", RECT{0, 0, 300, 200});
     EXPECT_TRUE(host.AttachRoot(second));
     EXPECT_EQ(0, deaths); // the caller may be inside an event of the old tree
     EXPECT_EQ(0, host.ChildWindowCount());
@@ -283,14 +283,14 @@ TEST(ViewHostTeardown, QueuedNotificationsAreGoneBeforeTheTreeDies)
         HostTestWindow window(host);
         ASSERT_NE(nullptr, window.CreateHidden());
         host.AttachWindow(window.Handle());
-        auto* root = new TestContainer(L"root", RECT{0, 0, 100, 100});
-        auto* source = root->Add(new TestView(L"source"));
+        auto* root = new ProbeContainer(L"root", RECT{0, 0, 100, 100});
+        auto* source = root->Add(new ProbeView(L"source"));
         ASSERT_TRUE(host.AttachRoot(root));
         host.RaiseNotification(source, L"scroll", 1, 2, true);
         host.RaiseNotification(source, L"scroll", 3, 4, true);
         ASSERT_EQ(2, host.QueuedNotificationCount());
         // The dying view's ForgetView walks the queue; it must find it empty, not freed.
-        source->onDestroy = [&](TestView&) { queuedWhenDying = host.QueuedNotificationCount(); };
+        source->onDestroy = [&](ProbeView&) { queuedWhenDying = host.QueuedNotificationCount(); };
         window.Destroy();
     }
     EXPECT_EQ(0, queuedWhenDying);
@@ -304,8 +304,8 @@ TEST(ViewHostTeardown, ADeferredSubtreeDiesWithTheHost)
         HostTestWindow window(host);
         ASSERT_NE(nullptr, window.CreateHidden());
         host.AttachWindow(window.Handle());
-        auto* root = new TestContainer(L"root");
-        auto* child = root->Add(new TestView(L"child"));
+        auto* root = new ProbeContainer(L"root");
+        auto* child = root->Add(new ProbeView(L"child"));
         child->deaths = &deaths;
         root->deaths = &deaths;
         ASSERT_TRUE(host.AttachRoot(root));

@@ -1,0 +1,148 @@
+// Fuzz entry for the views' attribute values: the input (UTF-16LE) is read as a list of
+// name="value" pairs applied to a checking view, and then as the value of every attribute
+// the table knows. Reading must stay inside the text (the sanitizers watch), and what the
+// view stores must stay within its limits: sizes never negative, fractions finite.
+
+#include "framework/views/portable/AttributePairReader.h"
+#include "framework/views/portable/ViewAttributeTable.h"
+#include "framework/views/portable/ViewPlacementRequest.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace DIDizozodor;
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+bool Within(int32_t value)
+{
+    return value >= -kViewCoordinateLimit && value <= kViewCoordinateLimit;
+}
+
+class CheckingView final : public ViewAttributeSink {
+public:
+    void SetPresetOrigin(int32_t x, int32_t y) override { placement.SetPresetOrigin(x, y); }
+    void SetPresetWidth(int64_t width) override { placement.SetPresetWidth(width); }
+    void SetPresetHeight(int64_t height) override { placement.SetPresetHeight(height); }
+    void SetPaddingRect(const PixelRect& padding) override { placement.SetPadding(padding); }
+    void SetMinimumWidth(int32_t v) override { placement.SetMinimumWidth(v); }
+    void SetMinimumHeight(int32_t v) override { placement.SetMinimumHeight(v); }
+    void SetMaximumWidth(int32_t v) override { placement.SetMaximumWidth(v); }
+    void SetMaximumHeight(int32_t v) override { placement.SetMaximumHeight(v); }
+    void UpdateBackgroundColor(uint32_t) override {}
+    void UpdateBackgroundColor2(uint32_t) override {}
+    void UpdateBackgroundColor3(uint32_t) override {}
+    void UpdateBorderColor(uint32_t) override {}
+    void UpdateFocusBorderColor(uint32_t) override {}
+    void UpdateHslAdjust(bool) override {}
+    void UpdateBorderWidth(int32_t) override {}
+    void UpdateBorderWidths(const PixelRect&) override {}
+    void UpdateBorderStyle(int32_t) override {}
+    void UpdateBorderRound(int32_t, int32_t) override {}
+    void UpdateBackgroundImage(const wchar_t* t) override { Touch(t); }
+    void SetViewName(const wchar_t* t) override { Touch(t); }
+    void SetViewText(const wchar_t* t) override { Touch(t); }
+    void SetTooltipText(const wchar_t* t) override { Touch(t); }
+    void SetUserString(const wchar_t* t) override { Touch(t); }
+    void SetTagValue(int64_t v) override { Check(v >= INT32_MIN && v <= INT32_MAX); }
+    void SetEnabledState(bool) override {}
+    void SetAcceptsMouse(bool) override {}
+    void SetAcceptsKeyboard(bool) override {}
+    void SetShown(bool) override {}
+    void SetFloating(bool v) override { placement.SetFloating(v); }
+    void SetFloatFractions(const FloatFractions& f) override
+    {
+        // The reader hands over finite values only.
+        Check(std::isfinite(f.left) && std::isfinite(f.top) && std::isfinite(f.right) && std::isfinite(f.bottom));
+        Check(placement.SetFractions(f));
+    }
+    void SetAccessKey(uint16_t) override {}
+    void SetWantsContextMenu(bool) override {}
+    void SetVirtualWindowName(const wchar_t* t) override { Touch(t); }
+    void StoreCustomAttribute(const wchar_t* name, const wchar_t* value) override
+    {
+        Touch(name);
+        Touch(value);
+    }
+
+    void CheckPlacement() const
+    {
+        Check(placement.PresetWidth() >= 0 && placement.PresetHeight() >= 0);
+        Check(Within(placement.PresetX()) && Within(placement.PresetY()) && Within(placement.PresetWidth())
+              && Within(placement.PresetHeight()) && Within(placement.MaximumWidth())
+              && Within(placement.MaximumHeight()));
+        const PixelRect& p = placement.Padding();
+        Check(Within(p.left) && Within(p.top) && Within(p.right) && Within(p.bottom));
+        const FloatFractions& f = placement.Fractions();
+        Check(std::fabs(f.left) <= kFloatFractionLimit && std::fabs(f.bottom) <= kFloatFractionLimit);
+        // The floating presets of any place in any parent stay within the limits too.
+        ViewPlacementRequest copy = placement;
+        copy.AdoptFloatingRect(PixelRect{INT32_MIN, p.top, INT32_MAX, p.bottom}, INT64_MAX, p.right);
+        Check(copy.PresetWidth() >= 0 && Within(copy.PresetX()) && Within(copy.PresetWidth()));
+    }
+
+    ViewPlacementRequest placement;
+    size_t touched = 0;
+
+private:
+    // Reads each text it is handed to its end, where the sanitizers watch the memory.
+    void Touch(const wchar_t* text)
+    {
+        for (const wchar_t* p = text; *p != L'\0'; ++p)
+            ++touched;
+    }
+};
+
+const wchar_t* const kNames[] = {
+    L"pos", L"size", L"padding", L"bkcolor", L"bkcolor1", L"bkcolor2", L"bkcolor3", L"bordercolor",
+    L"focusbordercolor", L"colorhsl", L"bordersize", L"borderstyle", L"borderround", L"background", L"bkimage",
+    L"width", L"height", L"minwidth", L"minheight", L"maxwidth", L"maxheight", L"name", L"id", L"text",
+    L"tooltip", L"userdata", L"tag", L"enabled", L"mouse", L"keyboard", L"visible", L"float", L"shortcut",
+    L"menu", L"virtualwnd",
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::vector<wchar_t> text;
+    for (size_t i = 0; i + 1 < size; i += 2) {
+        const wchar_t unit = static_cast<wchar_t>(data[i] | (data[i + 1] << 8));
+        if (unit == 0)
+            break;
+        text.push_back(unit);
+    }
+    text.push_back(L'\0');
+
+    CheckingView view;
+    AttributePairReader reader(text.data());
+    const wchar_t* name = nullptr;
+    const wchar_t* value = nullptr;
+    int nameLength = 0;
+    int valueLength = 0;
+    int pairs = 0;
+    while (reader.Next(&name, &nameLength, &value, &valueLength)) {
+        Check(name >= text.data() && name + nameLength < text.data() + text.size());
+        Check(value >= text.data() && value + valueLength < text.data() + text.size());
+        ApplyViewAttribute(std::wstring(name, static_cast<size_t>(nameLength)).c_str(),
+                           std::wstring(value, static_cast<size_t>(valueLength)).c_str(), view);
+        view.CheckPlacement();
+        // Each pair takes at least its '=' and two quotes.
+        Check(++pairs <= static_cast<int>(text.size()));
+    }
+    for (const wchar_t* known : kNames) {
+        ApplyViewAttribute(known, text.data(), view);
+        view.CheckPlacement();
+    }
+    return 0;
+}
