@@ -17,6 +17,7 @@
 
 #include "framework/core/FontEntry.h"
 #include "framework/core/OwnedHandle.h"
+#include "framework/core/portable/CallbackList.h"
 #include "framework/core/portable/OwnedStringMap.h"
 #include "framework/core/portable/PtrArray.h"
 #include "framework/core/portable/UIString.h"
@@ -367,9 +368,10 @@ private:
     bool mouseTracking_ = false;
     // Set while the move that follows a mouse leave runs; that move never arms tracking.
     bool leaveMoveRunning_ = false;
-    std::vector<INotifyUI*> listeners_;
-    std::vector<IMessageFilterUI*> loopFilters_;
-    std::vector<IMessageFilterUI*> windowFilters_;
+    // Listeners and filters may add and remove themselves or others while they are called.
+    CallbackList<INotifyUI> listeners_;
+    CallbackList<IMessageFilterUI> loopFilters_;
+    CallbackList<IMessageFilterUI> windowFilters_;
     std::vector<BaseView*> overlayViews_;
     std::vector<ChildWindow> childWindows_;
     DeferredDeletes deferredDeletes_;
