@@ -45,4 +45,20 @@ void BaseView::RequestParentLayout()
         host->SetLayoutPending();
 }
 
+UIString BaseView::GetVirtualWindowName() const
+{
+    for (const BaseView* view = this; view != nullptr; view = view->GetParentView()) {
+        if (!view->virtualWindowName_.IsBlank())
+            return view->virtualWindowName_;
+    }
+    return UIString();
+}
+
+void BaseView::SetVirtualWindowName(const wchar_t* name)
+{
+    virtualWindowName_ = name != nullptr ? name : L"";
+    if (ViewHost* host = GetHost())
+        host->SetUseVirtualWindows(true);
+}
+
 } // namespace DIDizozodor

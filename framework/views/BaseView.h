@@ -170,6 +170,10 @@ public:
     // The parent lays the view out again (the view itself when it has no parent).
     void RequestParentLayout();
     bool IsLayoutPending() const { return layoutPending_; }
+    // The view's own virtual window name, else its nearest ancestor's; empty when none.
+    UIString GetVirtualWindowName() const;
+    // Once a view of a host has one, the host names the virtual window in every notification.
+    void SetVirtualWindowName(const wchar_t* name);
 
 protected:
     // SetBounds calls it once the view is placed.
@@ -177,6 +181,7 @@ protected:
 
 private:
     bool layoutPending_ = true;
+    UIString virtualWindowName_;
 };
 
 } // namespace DIDizozodor

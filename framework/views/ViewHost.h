@@ -219,7 +219,13 @@ public:
     // Notifications, filters, timers.
     void RaiseNotification(BaseView* source, const wchar_t* kind, uintptr_t wParam = 0, intptr_t lParam = 0,
                            bool async = false);
+    // Stamps the notification with the last mouse position, the time and, while virtual
+    // windows are in use, the source's virtual window name; then delivers it now or queues it.
+    // Without allowRepeat a queued one of the same source and kind takes the new parameters.
     void RaiseNotification(Notification& notification, bool async, bool allowRepeat);
+    // Set once any view of the host is given a virtual window name.
+    void SetUseVirtualWindows(bool on) { useVirtualWindows_ = on; }
+    bool UsesVirtualWindows() const { return useVirtualWindows_; }
     int QueuedNotificationCount() const { return asyncQueue_.Size(); }
     bool AddListener(INotifyUI* listener);
     bool RemoveListener(INotifyUI* listener);
@@ -364,6 +370,7 @@ private:
     bool mouseCaptured_ = false;
     bool asyncPosted_ = false;
     bool sharedMode_ = false;
+    bool useVirtualWindows_ = false;
     // Hover and leave tracking is armed with the system.
     bool mouseTracking_ = false;
     // Set while the move that follows a mouse leave runs; that move never arms tracking.

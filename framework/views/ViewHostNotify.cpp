@@ -25,6 +25,8 @@ void ViewHost::RaiseNotification(Notification& notification, bool async, bool al
 {
     notification.Point = lastMousePos_;
     notification.Time = ActiveInputEnvironment().GetTickCount();
+    if (useVirtualWindows_ && notification.Source != nullptr)
+        notification.VirtualWindow = notification.Source->GetVirtualWindowName();
     if (!async) {
         DeliverNotification(notification);
         return;
