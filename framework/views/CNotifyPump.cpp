@@ -8,19 +8,51 @@ namespace DIDizozodor {
 
 namespace {
 
+// The source's view name, asked for only when an entry names a source of the kind raised.
+class LazySourceName {
+public:
+    explicit LazySourceName(const BaseView* source) : source_(source) {}
+    const UIString& Get()
+    {
+        if (!fetched_) {
+            // A source that died while its notification was queued is none: it routes as
+            // nameless.
+            if (source_ != nullptr)
+                name_ = source_->GetViewName();
+            fetched_ = true;
+        }
+        return name_;
+    }
+
+private:
+    const BaseView* source_;
+    UIString name_;
+    bool fetched_ = false;
+};
+
+// Most kinds differ from an entry's in the first unit; compared here, that costs no call.
+bool SameText(const wchar_t* a, const wchar_t* b)
+{
+    while (*a == *b && *a != L'\0') {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 // The entry of one table for the notification, or none.
-const NotifyMapEntry* FindEntry(const NotifyMap& map, const Notification& notification, const UIString& sourceName)
+const NotifyMapEntry* FindEntry(const NotifyMap& map, const Notification& notification, LazySourceName& sourceName)
 {
     const NotifyMapEntry* anySource = nullptr;
     for (size_t i = 0; i < map.entryCount; ++i) {
         const NotifyMapEntry& entry = map.entries[i];
-        if (entry.kind == nullptr || !notification.Kind.SameAs(entry.kind))
+        if (entry.kind == nullptr || !SameText(notification.Kind.Text(), entry.kind))
             continue;
         // An empty entry name means any source, even for a source without a name, so that
         // the last such entry answers for every source alike.
         if (entry.sourceName == nullptr || entry.sourceName[0] == L'\0')
             anySource = &entry;
-        else if (sourceName.SameAs(entry.sourceName))
+        else if (SameText(sourceName.Get().Text(), entry.sourceName))
             return &entry;
     }
     return anySource;
@@ -66,8 +98,7 @@ bool CNotifyPump::DispatchNotification(Notification& notification)
 
 bool CNotifyPump::RouteThroughMaps(Notification& notification)
 {
-    // A source that died while its notification was queued is none: it routes as nameless.
-    const UIString sourceName = notification.Source != nullptr ? notification.Source->GetViewName() : UIString();
+    LazySourceName sourceName(notification.Source);
     for (const NotifyMap* map = GetNotifyMap(); map != nullptr; map = map->baseMap) {
         const NotifyMapEntry* entry = FindEntry(*map, notification, sourceName);
         if (entry == nullptr)
