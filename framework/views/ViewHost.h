@@ -17,6 +17,7 @@
 
 #include "framework/core/FontEntry.h"
 #include "framework/core/OwnedHandle.h"
+#include "framework/core/portable/CallbackList.h"
 #include "framework/core/portable/OwnedStringMap.h"
 #include "framework/core/portable/PtrArray.h"
 #include "framework/core/portable/UIString.h"
@@ -222,6 +223,9 @@ public:
     // Notifications, filters, timers.
     void RaiseNotification(BaseView* source, const wchar_t* kind, uintptr_t wParam = 0, intptr_t lParam = 0,
                            bool async = false);
+    // Stamps the notification with the last mouse position, the time and, while virtual
+    // windows are in use, the source's virtual window name; then delivers it now or queues it.
+    // Without allowRepeat a queued one of the same source and kind takes the new parameters.
     void RaiseNotification(Notification& notification, bool async, bool allowRepeat);
     int QueuedNotificationCount() const { return asyncQueue_.Size(); }
     // Notifications then carry their source's virtual window name; a view switches it on
@@ -376,9 +380,10 @@ private:
     bool mouseTracking_ = false;
     // Set while the move that follows a mouse leave runs; that move never arms tracking.
     bool leaveMoveRunning_ = false;
-    std::vector<INotifyUI*> listeners_;
-    std::vector<IMessageFilterUI*> loopFilters_;
-    std::vector<IMessageFilterUI*> windowFilters_;
+    // Listeners and filters may add and remove themselves or others while they are called.
+    CallbackList<INotifyUI> listeners_;
+    CallbackList<IMessageFilterUI> loopFilters_;
+    CallbackList<IMessageFilterUI> windowFilters_;
     std::vector<BaseView*> overlayViews_;
     std::vector<ChildWindow> childWindows_;
     DeferredDeletes deferredDeletes_;

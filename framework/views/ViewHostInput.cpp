@@ -34,14 +34,14 @@ bool ViewHost::RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
 {
     if (hwnd_ == nullptr)
         return false;
-    // Counted afresh on every pass: a filter may remove itself.
-    for (size_t i = 0; i < windowFilters_.size(); ++i) {
-        IMessageFilterUI* filter = windowFilters_[i];
+    const bool filtered = windowFilters_.CallUntil([&](IMessageFilterUI* filter) {
         bool handled = false;
         const LRESULT answer = filter->FilterMessage(message, wParam, lParam, handled);
-        if (!handled)
-            continue;
-        result = answer;
+        if (handled)
+            result = answer;
+        return handled;
+    });
+    if (filtered) {
         if (message == WM_CONTEXTMENU || message == WM_MOUSEWHEEL) {
             POINT point = PointOfLParam(lParam);
             ::ScreenToClient(hwnd_, &point);

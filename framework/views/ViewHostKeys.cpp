@@ -62,13 +62,13 @@ BaseView* AccessKeyPredicate(BaseView* view, void* data)
 
 bool ViewHost::PreRouteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    for (size_t i = 0; i < loopFilters_.size(); ++i) {
-        IMessageFilterUI* filter = loopFilters_[i];
+    const bool consumed = loopFilters_.CallUntil([&](IMessageFilterUI* filter) {
         bool handled = false;
         filter->FilterMessage(message, wParam, lParam, handled);
-        if (handled)
-            return true;
-    }
+        return handled;
+    });
+    if (consumed)
+        return true;
     switch (message) {
     case WM_KEYDOWN:
         return wParam == VK_TAB && OnTabKey();

@@ -3,8 +3,6 @@
 
 #include "framework/views/ViewHost.h"
 
-#include <algorithm>
-
 #include "framework/views/BaseView.h"
 #include "framework/views/INotifyUI.h"
 #include "framework/views/InputEnvironment.h"
@@ -12,29 +10,6 @@
 #include "framework/views/ViewEvent.h"
 
 namespace DIDizozodor {
-
-namespace {
-
-template <typename T>
-bool AppendIfGiven(std::vector<T*>& list, T* item)
-{
-    if (item == nullptr)
-        return false;
-    list.push_back(item);
-    return true;
-}
-
-template <typename T>
-bool RemoveFirst(std::vector<T*>& list, const T* item)
-{
-    const auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end())
-        return false;
-    list.erase(it);
-    return true;
-}
-
-} // namespace
 
 void ViewHost::RaiseNotification(BaseView* source, const wchar_t* kind, uintptr_t wParam, intptr_t lParam, bool async)
 {
@@ -50,6 +25,8 @@ void ViewHost::RaiseNotification(Notification& notification, bool async, bool al
 {
     notification.Point = lastMousePos_;
     notification.Time = ActiveInputEnvironment().GetTickCount();
+    if (useVirtualWindows_ && notification.Source != nullptr)
+        notification.VirtualWindow = notification.Source->GetVirtualWindowName();
     if (!async) {
         DeliverNotification(notification);
         return;
@@ -62,14 +39,7 @@ void ViewHost::DeliverNotification(Notification& notification)
 {
     if (notification.Source != nullptr && notification.Source->notifyHandlers.HasDelegates())
         notification.Source->notifyHandlers.InvokeAll(&notification);
-    // Counted afresh on every pass; a listener that removes itself does not make the next
-    // one be skipped.
-    for (size_t i = 0; i < listeners_.size();) {
-        INotifyUI* listener = listeners_[i];
-        listener->OnNotification(notification);
-        if (i < listeners_.size() && listeners_[i] == listener)
-            ++i;
-    }
+    listeners_.CallEach([&notification](INotifyUI* listener) { listener->OnNotification(notification); });
 }
 
 void ViewHost::PostAsyncMessage()
@@ -93,32 +63,32 @@ void ViewHost::RunAsyncWork()
 
 bool ViewHost::AddListener(INotifyUI* listener)
 {
-    return AppendIfGiven(listeners_, listener);
+    return listeners_.Add(listener);
 }
 
 bool ViewHost::RemoveListener(INotifyUI* listener)
 {
-    return RemoveFirst(listeners_, listener);
+    return listeners_.Remove(listener);
 }
 
 bool ViewHost::AddWindowFilter(IMessageFilterUI* filter)
 {
-    return AppendIfGiven(windowFilters_, filter);
+    return windowFilters_.Add(filter);
 }
 
 bool ViewHost::RemoveWindowFilter(IMessageFilterUI* filter)
 {
-    return RemoveFirst(windowFilters_, filter);
+    return windowFilters_.Remove(filter);
 }
 
 bool ViewHost::AddLoopFilter(IMessageFilterUI* filter)
 {
-    return AppendIfGiven(loopFilters_, filter);
+    return loopFilters_.Add(filter);
 }
 
 bool ViewHost::RemoveLoopFilter(IMessageFilterUI* filter)
 {
-    return RemoveFirst(loopFilters_, filter);
+    return loopFilters_.Remove(filter);
 }
 
 bool ViewHost::StartViewTimer(BaseView* view, int id, UINT elapseMs)
