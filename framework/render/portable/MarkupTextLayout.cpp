@@ -258,20 +258,24 @@ void MarkupTextLayout::PlaceRun(const wchar_t* begin, const wchar_t* end, const 
     // be drawn and the text never end.
     if (count == 0 && x_ == rect_.left)
         count = 1;
-    if ((flags_ & kMarkupWordBreak) != 0 && !EllipsisHere())
+    const bool wrapping = (flags_ & kMarkupWordBreak) != 0 && !EllipsisHere();
+    if (wrapping)
         count = WordBreakCount(begin, count, length);
     if (count == 0) {
         BreakAtEdge(after);
         return;
     }
-    const int32_t width = count == fit.count ? fit.width : surface_.FitRun(font_, begin, count, kExtentLimit).width;
-    AddRun(begin, count, Clamp(width, 0, kExtentLimit));
     p_ = begin + count;
-    if ((flags_ & kMarkupWordBreak) != 0) {
-        // Spaces at a wrap start no line.
+    if (wrapping) {
+        // The spaces at a wrap belong to neither line: they are not drawn (nor underlined,
+        // nor counted in the line's width when it is centred) and start no line.
+        while (count > 1 && begin[count - 1] == L' ')
+            --count;
         while (p_ < end && *p_ == L' ')
             ++p_;
     }
+    const int32_t width = count == fit.count ? fit.width : surface_.FitRun(font_, begin, count, kExtentLimit).width;
+    AddRun(begin, count, Clamp(width, 0, kExtentLimit));
     if (p_ == end)
         p_ = after;
     BreakAtEdge(after);

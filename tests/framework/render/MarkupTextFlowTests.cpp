@@ -69,8 +69,8 @@ TEST(MarkupTextFlow, WordBreakWrapsAfterSpacesAndPunctuationAndBreaksOnlyOverlon
 {
     struct Case { const wchar_t* text; uint32_t flags; std::map<int32_t, std::wstring> lines; };
     const Case kCases[] = {
-        {L"The quick brown fox", kMarkupWordBreak, {{0, L"The quick "}, {12, L"brown fox"}}},
-        {L"one two three four", kMarkupWordBreak, {{0, L"one two "}, {12, L"three four"}}},
+        {L"The quick brown fox", kMarkupWordBreak, {{0, L"The quick"}, {12, L"brown fox"}}},
+        {L"one two three four", kMarkupWordBreak, {{0, L"one two"}, {12, L"three four"}}},
         {L"a,b,c,d,e,f,g,h", kMarkupWordBreak, {{0, L"a,b,c,d,e,"}, {12, L"f,g,h"}}},
         {L"aaaaaaaaaa   bbb", kMarkupWordBreak, {{0, L"aaaaaaaaaa"}, {12, L"bbb"}}},
         {L"abcdefghijklmnopqrstuvwxyz", kMarkupWordBreak,
@@ -114,7 +114,7 @@ TEST(MarkupTextFlow, AnEllipsisEndsCutTextInsideTheRectangleAndNeverUnderflowsAR
         {L"", 10, kOneLine, {}},
         // Wrapped text ends in an ellipsis on its last line that fits.
         {L"The quick brown fox jumps over", 60, kMarkupWordBreak | kMarkupEndEllipsis,
-         {{0, L"The quick "}, {12, L"brown f..."}}},
+         {{0, L"The quick"}, {12, L"brown f..."}}},
         {L"Hello world<n>abc", 60, kMarkupEndEllipsis, {{0, L"Hello w..."}, {12, L"abc"}}},
     };
     for (const Case& c : kCases) {
@@ -167,7 +167,7 @@ TEST(MarkupTextFlow, MeasuringAnswersTheAreaThatDrawingThenFills)
         {L"", {10, 20, 200, 500}, 0, {10, 20, 10, 32}},
         {L"Hello", {0, 0, 200, 500}, 0, {0, 0, 30, 12}},
         {L"x <y 40>y", {0, 0, 200, 500}, 0, {0, 0, 18, 40}},
-        {L"The quick brown fox", {0, 0, 60, 500}, kMarkupWordBreak, {0, 0, 56, 24}},
+        {L"The quick brown fox", {0, 0, 60, 500}, kMarkupWordBreak, {0, 0, 54, 24}},
         {L"a<n>bbb<n>cc", {5, 5, 200, 500}, 0, {5, 5, 23, 41}},
         {L"<i>ab</i>c", {0, 0, 200, 500}, 0, {0, 0, 20, 12}},
         {L"a<i tall.png>b", {0, 0, 200, 500}, 0, {0, 0, 20, 30}},
@@ -206,7 +206,7 @@ TEST(MarkupTextFlow, ALinkRecordsItsRectanglesAndOneMoreSlotForEachLineItCovers)
     slots.Attach(call.call, 8);
     call.Run();
     ASSERT_EQ(2, call.call.linkCount);
-    EXPECT_EQ((PixelRect{24, 0, 56, 12}), slots.rects[0]);
+    EXPECT_EQ((PixelRect{24, 0, 50, 12}), slots.rects[0]);
     EXPECT_EQ((PixelRect{0, 12, 24, 24}), slots.rects[1]);
     EXPECT_TRUE(slots.targets[0].SameAs(L"help"));
     EXPECT_TRUE(slots.targets[1].SameAs(L"help"));
