@@ -56,6 +56,8 @@ public:
     // Faces no font can be made of.
     void RefuseFace(const std::wstring& face) { refused_ = face; }
 
+    // Off, drawing writes nothing down: for benchmarks, which time the layout alone.
+    bool recording = true;
     std::vector<DrawnRun> runs;
     std::vector<DrawnImage> images;
     std::vector<std::wstring> imageRequests;
@@ -131,12 +133,16 @@ public:
     void DrawRun(DIDizozodor::MarkupFont font, int32_t x, int32_t y, const wchar_t* text, int32_t count,
                  uint32_t color, bool selected) override
     {
+        if (!recording)
+            return;
         runs.push_back(DrawnRun{std::wstring(text, static_cast<size_t>(count)), x, y,
                                 static_cast<const FakeFont*>(font), color, selected});
     }
     void DrawImage(DIDizozodor::MarkupImage image, const DIDizozodor::PixelRect& dest,
                    const DIDizozodor::PixelRect& source) override
     {
+        if (!recording)
+            return;
         images.push_back(DrawnImage{static_cast<const Image*>(image)->name, dest, source});
     }
 

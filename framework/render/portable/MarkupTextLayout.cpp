@@ -227,7 +227,10 @@ void MarkupTextLayout::PlaceSpace()
         ++p_;
         return;
     }
-    const int32_t width = Clamp(surface_.FitRun(font_, kSpace, 1, kExtentLimit).width, 0, kExtentLimit);
+    // Spaces come between most runs: measured once per font change.
+    if (spaceWidth_ < 0)
+        spaceWidth_ = Clamp(surface_.FitRun(font_, kSpace, 1, kExtentLimit).width, 0, kExtentLimit);
+    const int32_t width = spaceWidth_;
     if (x_ + width > rect_.right && x_ > rect_.left) {
         // The line wraps at the space, which then belongs to neither line.
         ++p_;
@@ -318,8 +321,11 @@ void MarkupTextLayout::SelectFont(MarkupFont font)
 {
     if (font == nullptr)
         font = surface_.DefaultFont();
+    if (font == font_)
+        return;
     font_ = font;
     facts_ = HeldFacts(surface_.DescribeFont(font));
+    spaceWidth_ = -1;
 }
 
 void MarkupTextLayout::PushFont(MarkupFont font)

@@ -103,6 +103,8 @@ private:
     std::vector<MarkupVerticalPosition> positions_;
     MarkupFont font_ = nullptr;
     MarkupFontFacts facts_;
+    // The current font's space width; negative until measured.
+    int32_t spaceWidth_ = -1;
     bool raw_ = false;
     bool selected_ = false;
     // An ellipsis ended the line: what follows up to the next line break is not placed.
