@@ -11,9 +11,9 @@
 #include "support/render/FakeMarkupSurface.h"
 
 #ifdef _WIN32
+#include "framework/core/OwnedHandle.h"
 #include "framework/render/Renderer.h"
-#include "tests/framework/render/support/DibCanvas.h"
-#include "tests/framework/render/support/TestTextHost.h"
+#include "support/render/TestTextHost.h"
 #endif
 
 using namespace DIDizozodor;
@@ -74,13 +74,20 @@ void BenchGdi(const std::wstring& text)
 {
     RenderTest::TestTextHost host;
     host.Declare(1, L"Tahoma", 16);
-    RenderTest::DibCanvas canvas(420, 2000, 0xFFFFFFFF);
+    MemoryDC dc(::CreateCompatibleDC(nullptr));
+    uint32_t* bits = nullptr;
+    GdiObject<HBITMAP> bitmap(Renderer::CreateDib32(dc.get(), 420, 2000, &bits));
+    SelectedObject selected(dc.get(), bitmap.get());
+    if (!selected.IsSelected()) {
+        std::printf("GDI: no DIB could be made\n");
+        return;
+    }
     RECT rects[kLinkSlots] = {};
     UIString targets[kLinkSlots];
     const auto run = [&](UINT flags) {
         RECT rect{0, 0, 400, 2000};
         int links = kLinkSlots;
-        Renderer::PaintMarkupText(canvas.Dc(), &host, rect, text.c_str(), 0xFF000000, rects, targets, links, flags);
+        Renderer::PaintMarkupText(dc.get(), &host, rect, text.c_str(), 0xFF000000, rects, targets, links, flags);
     };
     const int calls = 200;
     std::printf("GDI into a DIB, %zu characters:\n", text.size());
@@ -92,7 +99,7 @@ void BenchGdi(const std::wstring& text)
     const std::wstring plain(2048, L'x');
     std::printf("  DrawText of 2048 plain characters, for scale %8.1f us\n", MicrosecondsPerCall(calls, [&] {
         RECT area = plainRect;
-        ::DrawTextW(canvas.Dc(), plain.c_str(), -1, &area, DT_WORDBREAK | DT_NOPREFIX);
+        ::DrawTextW(dc.get(), plain.c_str(), -1, &area, DT_WORDBREAK | DT_NOPREFIX);
     }));
 }
 #endif

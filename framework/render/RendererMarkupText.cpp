@@ -73,6 +73,9 @@ void Renderer::PaintMarkupText(HDC dc, IMarkupTextHost* host, RECT& rect, const 
     UIString expanded(text);
     host->ExpandLanguageTokens(expanded);
     ::SetBkMode(dc, TRANSPARENT);
+    // Runs are placed by the top-left corner of their cell; a caller's baseline or
+    // current-position alignment would move every one of them.
+    ::SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 
     std::vector<PixelRect> pixelLinks(static_cast<size_t>(slots));
     for (int i = 0; i < slots; ++i)

@@ -373,14 +373,14 @@ void MarkupTextLayout::PushFaceFont(const wchar_t* argument, const wchar_t* argu
         PushFont(surface_.FontById(ReadMarkupNumber(argument, argumentEnd, &stop, INT32_MAX)));
         return;
     }
-    const MarkupFaceSpec spec = ReadFaceSpec(argument, argumentEnd);
-    if (spec.faceEnd == spec.face) {
+    const MarkupFaceRequest face = ReadFaceRequest(argument, argumentEnd);
+    if (face.faceEnd == face.face) {
         PushFont(font_);
         return;
     }
     // A font that cannot be made leaves the current one in force, pushed for the closing tag.
-    PushFont(surface_.FontByStyle(spec.face, static_cast<int32_t>(spec.faceEnd - spec.face), spec.size, spec.bold,
-                                  spec.underline, spec.italic));
+    PushFont(surface_.FontByStyle(face.face, static_cast<int32_t>(face.faceEnd - face.face), face.size, face.bold,
+                                  face.underline, face.italic));
 }
 
 bool MarkupTextLayout::IsHovered(const wchar_t* target, const wchar_t* targetEnd) const

@@ -133,7 +133,7 @@ bool MarkupTextLayout::PlaceImage(const MarkupTag& tag)
     if (lineFull_)
         return true;
     MarkupImage image = nullptr;
-    MarkupImageSpec spec;
+    MarkupImageCells cells;
     if (IsDescriptorImageArgument(tag.argument, tag.argumentEnd)) {
         const UIString argument(tag.argument, static_cast<int>(tag.argumentEnd - tag.argument));
         ImageDescriptorFields fields;
@@ -141,8 +141,8 @@ bool MarkupTextLayout::PlaceImage(const MarkupTag& tag)
         image = surface_.ImageByName(fields.imageName.Text(), fields.fromResource ? fields.resType.Text() : nullptr,
                                      fields.maskColor);
     } else {
-        spec = ReadImageSpec(tag.argument, tag.argumentEnd);
-        const UIString name(spec.name, static_cast<int>(spec.nameEnd - spec.name));
+        cells = ReadImageCells(tag.argument, tag.argumentEnd);
+        const UIString name(cells.name, static_cast<int>(cells.nameEnd - cells.name));
         image = surface_.ImageByName(name.Text(), nullptr, 0);
     }
     // An image that cannot be had is skipped.
@@ -151,7 +151,7 @@ bool MarkupTextLayout::PlaceImage(const MarkupTag& tag)
     const MarkupImageFacts facts = surface_.DescribeImage(image);
     const int32_t width = std::min(std::max(facts.width, 0), kTagNumberLimit);
     const int32_t height = std::min(std::max(facts.height, 0), kTagNumberLimit);
-    const int32_t cellWidth = width / spec.count;
+    const int32_t cellWidth = width / cells.count;
     if (x_ + cellWidth > rect_.right && x_ != rect_.left) {
         if (EllipsisHere()) {
             BreakAtEdge(tag.next);
@@ -169,7 +169,7 @@ bool MarkupTextLayout::PlaceImage(const MarkupTag& tag)
     piece.height = height;
     piece.position = Position();
     piece.image = image;
-    piece.source = PixelRect{cellWidth * spec.index, 0, cellWidth * (spec.index + 1), height};
+    piece.source = PixelRect{cellWidth * cells.index, 0, cellWidth * (cells.index + 1), height};
     line_.Add(piece);
     Advance(cellWidth);
     lineHeight_ = std::max(lineHeight_, height);

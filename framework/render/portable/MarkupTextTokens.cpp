@@ -197,31 +197,31 @@ MarkupVerticalPosition ReadVerticalPosition(const wchar_t* p, const wchar_t* end
     return MarkupVerticalPosition::kBottom;
 }
 
-MarkupFaceSpec ReadFaceSpec(const wchar_t* p, const wchar_t* end)
+MarkupFaceRequest ReadFaceRequest(const wchar_t* p, const wchar_t* end)
 {
-    MarkupFaceSpec spec;
+    MarkupFaceRequest parsed;
     p = SkipSpaces(p, end);
-    spec.face = p;
-    spec.faceEnd = p = WordEnd(p, end);
+    parsed.face = p;
+    parsed.faceEnd = p = WordEnd(p, end);
     p = SkipSpaces(p, end);
     const wchar_t* stop = p;
     const int32_t size = ReadMarkupNumber(p, WordEnd(p, end), &stop, 1 << 12);
     if (stop != p) {
-        spec.size = size;
+        parsed.size = size;
         p = stop;
     }
     while (p < end) {
         p = SkipSpaces(p, end);
         const wchar_t* wordEnd = WordEnd(p, end);
         if (SameWordIgnoringCase(p, wordEnd, L"bold"))
-            spec.bold = true;
+            parsed.bold = true;
         else if (SameWordIgnoringCase(p, wordEnd, L"underline"))
-            spec.underline = true;
+            parsed.underline = true;
         else if (SameWordIgnoringCase(p, wordEnd, L"italic"))
-            spec.italic = true;
+            parsed.italic = true;
         p = wordEnd;
     }
-    return spec;
+    return parsed;
 }
 
 bool IsFontIdArgument(const wchar_t* p, const wchar_t* end)
@@ -232,24 +232,24 @@ bool IsFontIdArgument(const wchar_t* p, const wchar_t* end)
     return p < end && IsDigit(*p);
 }
 
-MarkupImageSpec ReadImageSpec(const wchar_t* p, const wchar_t* end)
+MarkupImageCells ReadImageCells(const wchar_t* p, const wchar_t* end)
 {
-    MarkupImageSpec spec;
+    MarkupImageCells parsed;
     p = SkipSpaces(p, end);
-    spec.name = p;
-    spec.nameEnd = p = WordEnd(p, end);
+    parsed.name = p;
+    parsed.nameEnd = p = WordEnd(p, end);
     const wchar_t* stop = p;
     const int32_t count = ReadMarkupNumber(p, end, &stop, 1 << 16);
     if (stop != p) {
-        spec.count = count < 1 ? 1 : count;
+        parsed.count = count < 1 ? 1 : count;
         p = stop;
         const int32_t index = ReadMarkupNumber(p, end, &stop, 1 << 16);
         if (stop != p)
-            spec.index = index;
+            parsed.index = index;
     }
-    if (spec.index < 0 || spec.index >= spec.count)
-        spec.index = 0;
-    return spec;
+    if (parsed.index < 0 || parsed.index >= parsed.count)
+        parsed.index = 0;
+    return parsed;
 }
 
 bool IsDescriptorImageArgument(const wchar_t* p, const wchar_t* end)

@@ -57,7 +57,7 @@ MarkupVerticalPosition ReadVerticalPosition(const wchar_t* p, const wchar_t* end
 // The argument of `<f face size bold underline italic>`: the face is the first word, the
 // size the number after it (10 when missing), and the style words count in any case
 // anywhere after the face.
-struct MarkupFaceSpec {
+struct MarkupFaceRequest {
     const wchar_t* face = nullptr;
     const wchar_t* faceEnd = nullptr;
     int32_t size = 10;
@@ -65,7 +65,7 @@ struct MarkupFaceSpec {
     bool underline = false;
     bool italic = false;
 };
-MarkupFaceSpec ReadFaceSpec(const wchar_t* p, const wchar_t* end);
+MarkupFaceRequest ReadFaceRequest(const wchar_t* p, const wchar_t* end);
 
 // True when an `f` argument names a font by id (its first character after spaces is a digit
 // or a sign followed by one).
@@ -73,13 +73,13 @@ bool IsFontIdArgument(const wchar_t* p, const wchar_t* end);
 
 // The argument of an image tag in its short form `<i name count index>`: a count below 1
 // counts as 1 and an index outside 0..count-1 as 0.
-struct MarkupImageSpec {
+struct MarkupImageCells {
     const wchar_t* name = nullptr;
     const wchar_t* nameEnd = nullptr;
     int32_t count = 1;
     int32_t index = 0;
 };
-MarkupImageSpec ReadImageSpec(const wchar_t* p, const wchar_t* end);
+MarkupImageCells ReadImageCells(const wchar_t* p, const wchar_t* end);
 
 // True when an image argument is in descriptor form (it holds "file='" or "res='").
 bool IsDescriptorImageArgument(const wchar_t* p, const wchar_t* end);

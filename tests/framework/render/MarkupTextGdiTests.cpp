@@ -6,7 +6,7 @@
 #include "framework/core/portable/UIString.h"
 #include "framework/render/portable/OnTheFlyFontIds.h"
 #include "tests/framework/render/support/DibCanvas.h"
-#include "tests/framework/render/support/TestTextHost.h"
+#include "support/render/TestTextHost.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +245,7 @@ TEST(MarkupTextGdi, TheDeviceContextIsLeftAsItWas)
     ::SetTextColor(canvas.Dc(), RGB(1, 2, 3));
     ::SetBkMode(canvas.Dc(), OPAQUE);
     ::SetBkColor(canvas.Dc(), RGB(4, 5, 6));
+    ::SetTextAlign(canvas.Dc(), TA_BASELINE | TA_UPDATECP);
     for (UINT flags : {0u, static_cast<UINT>(DT_CALCRECT), static_cast<UINT>(DT_CENTER | DT_VCENTER | DT_SINGLELINE)}) {
         SCOPED_TRACE(flags);
         RECT rect{10, 10, 60, 30};
@@ -255,6 +256,7 @@ TEST(MarkupTextGdi, TheDeviceContextIsLeftAsItWas)
         EXPECT_EQ(RGB(1, 2, 3), ::GetTextColor(canvas.Dc()));
         EXPECT_EQ(OPAQUE, ::GetBkMode(canvas.Dc()));
         EXPECT_EQ(RGB(4, 5, 6), ::GetBkColor(canvas.Dc()));
+        EXPECT_EQ(static_cast<UINT>(TA_BASELINE | TA_UPDATECP), ::GetTextAlign(canvas.Dc()));
         RECT clip = {};
         ::GetClipBox(canvas.Dc(), &clip);
         EXPECT_EQ(0, clip.left);
@@ -262,6 +264,17 @@ TEST(MarkupTextGdi, TheDeviceContextIsLeftAsItWas)
         EXPECT_EQ(100, clip.right);
         EXPECT_EQ(40, clip.bottom);
     }
+}
+
+TEST(MarkupTextGdi, TheCallersTextAlignmentMovesNothing)
+{
+    TestTextHost host;
+    DibCanvas plain(100, 40, kWhite);
+    DibCanvas baseline(100, 40, kWhite);
+    ::SetTextAlign(baseline.Dc(), TA_BASELINE | TA_RIGHT | TA_UPDATECP);
+    Draw(plain, host, L"a <b>bold</b> c", RECT{2, 2, 100, 40}, 0);
+    Draw(baseline, host, L"a <b>bold</b> c", RECT{2, 2, 100, 40}, 0);
+    EXPECT_TRUE(plain.Pixels() == baseline.Pixels());
 }
 
 TEST(MarkupTextGdi, NothingIsDoneWithoutADcAHostOrAText)

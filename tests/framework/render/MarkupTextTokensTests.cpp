@@ -157,12 +157,12 @@ TEST(MarkupTextTokens, FaceArgumentsGiveFaceSizeAndStyleWordsInAnyCase)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
         const ExactText text(c.text);
-        const MarkupFaceSpec spec = ReadFaceSpec(text.Begin(), text.End());
-        EXPECT_EQ(std::wstring(c.face), std::wstring(spec.face, spec.faceEnd));
-        EXPECT_EQ(c.size, spec.size);
-        EXPECT_EQ(c.bold, spec.bold);
-        EXPECT_EQ(c.underline, spec.underline);
-        EXPECT_EQ(c.italic, spec.italic);
+        const MarkupFaceRequest parsed = ReadFaceRequest(text.Begin(), text.End());
+        EXPECT_EQ(std::wstring(c.face), std::wstring(parsed.face, parsed.faceEnd));
+        EXPECT_EQ(c.size, parsed.size);
+        EXPECT_EQ(c.bold, parsed.bold);
+        EXPECT_EQ(c.underline, parsed.underline);
+        EXPECT_EQ(c.italic, parsed.italic);
     }
     const ExactText id(L" 3");
     EXPECT_TRUE(IsFontIdArgument(id.Begin(), id.End()));
@@ -182,10 +182,10 @@ TEST(MarkupTextTokens, ImageArgumentsCutAStripIntoCellsAndKeepTheIndexInside)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
         const ExactText text(c.text);
-        const MarkupImageSpec spec = ReadImageSpec(text.Begin(), text.End());
-        EXPECT_EQ(std::wstring(c.name), std::wstring(spec.name, spec.nameEnd));
-        EXPECT_EQ(c.count, spec.count);
-        EXPECT_EQ(c.index, spec.index);
+        const MarkupImageCells parsed = ReadImageCells(text.Begin(), text.End());
+        EXPECT_EQ(std::wstring(c.name), std::wstring(parsed.name, parsed.nameEnd));
+        EXPECT_EQ(c.count, parsed.count);
+        EXPECT_EQ(c.index, parsed.index);
     }
     const ExactText keyed(L"file='a.png' fade='9'");
     EXPECT_TRUE(IsDescriptorImageArgument(keyed.Begin(), keyed.End()));

@@ -1,8 +1,9 @@
 #pragma once
 
-// A markup text host for renderer tests: real GDI fonts measured on a screen-compatible DC,
-// declared by id, images by name, fixed colours and a pointer the test moves. The face is
-// whatever the system maps "Tahoma" to; tests measure it rather than assume its size.
+// A markup text host for renderer tests and benchmarks: real GDI fonts measured on a
+// screen-compatible DC, declared by id, images by name, fixed colours and a pointer the test
+// moves. The face is whatever the system maps "Tahoma" to; tests measure it rather than
+// assume its size.
 
 #include "framework/core/FontEntry.h"
 #include "framework/render/IMarkupTextHost.h"
