@@ -15,6 +15,8 @@
 
 namespace DIDizozodor {
 
+class IMarkupTextHost;
+class UIString;
 struct ImageDescriptor;
 struct ImageEntry;
 
@@ -53,6 +55,19 @@ public:
     // DrawText in `font`; `&` is never an accelerator marker. Nothing without a text.
     static void PaintPlainText(HDC dc, HFONT font, const RECT& rect, const wchar_t* text, uint32_t color,
                                UINT styleFlags);
+    // The area DrawText fills with `text` in `font` from rect's top-left corner (DT_CALCRECT
+    // added to styleFlags): what a view sizes itself by. Rect's corner, empty, without a text.
+    static RECT MeasurePlainText(HDC dc, HFONT font, const RECT& rect, const wchar_t* text, UINT styleFlags);
+    // Text with inline markup ("<b>bold</b> {c #FF0000}red{/c}"), in the host's fonts, images
+    // and link colours, clipped to rect; DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM,
+    // DT_WORDBREAK, DT_SINGLELINE and DT_END_ELLIPSIS as DrawText reads them. With DT_CALCRECT
+    // nothing is drawn and rect becomes the area the text takes. linkRects and linkTargets
+    // are parallel arrays of linkCount slots (or null): in, their rectangles from the last
+    // paint find the link under the pointer; out, linkCount is the number of slots the links
+    // filled, never more than there are, and the others are emptied. Nothing without a dc,
+    // a host or a text.
+    static void PaintMarkupText(HDC dc, IMarkupTextHost* host, RECT& rect, const wchar_t* text, uint32_t color,
+                                RECT* linkRects, UIString* linkTargets, int& linkCount, UINT styleFlags);
 
     // Draws `source` of the bitmap onto `dest`, only the pieces that meet `paint`; see
     // ImageBlitPlan for the pieces. Drawn opaque when !hasAlpha and fade is 255, else
