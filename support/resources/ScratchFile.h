@@ -1,11 +1,13 @@
 #pragma once
 
 // A file in the temporary folder holding given bytes, removed again however the test or
-// measurement that wrote it ends.
+// measurement that wrote it ends. Its name carries a token drawn once per process, because
+// test runs of several checkouts share the machine's temporary folder.
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,7 +19,7 @@ public:
     ScratchFile(const std::string& name, const void* bytes, size_t length)
     {
         std::error_code error;
-        path_ = std::filesystem::temp_directory_path(error) / name;
+        path_ = std::filesystem::temp_directory_path(error) / (ProcessToken() + "_" + name);
         std::ofstream out(path_, std::ios::binary | std::ios::trunc);
         out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(length));
         written_ = static_cast<bool>(out);
@@ -38,6 +40,12 @@ public:
     std::wstring Path() const { return path_.wstring(); }
 
 private:
+    static const std::string& ProcessToken()
+    {
+        static const std::string token = std::to_string(std::random_device()());
+        return token;
+    }
+
     std::filesystem::path path_;
     bool written_ = false;
 };
