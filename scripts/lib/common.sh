@@ -80,6 +80,10 @@ start_display() {
 }
 
 start_sound() {
+    # A sound server of this build's own: runs of other checkouts on the machine stop theirs
+    # when they end, and a shared one would vanish under our tests.
+    mkdir -p "$STATE_DIR/pulse"
+    export PULSE_RUNTIME_PATH=${PULSE_RUNTIME_PATH:-$STATE_DIR/pulse}
     pactl info >/dev/null 2>&1 && return 0
     # Wine needs a default playback endpoint; a null sink gives one without any hardware.
     pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false -n \
