@@ -3,6 +3,8 @@
 
 #include "framework/views/ViewContainer.h"
 
+#include <initializer_list>
+
 #include "framework/render/Renderer.h"
 #include "framework/views/ScrollBarView.h"
 

@@ -70,6 +70,7 @@ std::unique_ptr<ScrollBarView> ViewContainer::MakeScrollBar(bool horizontal)
     if (horizontal)
         bar->SetHorizontalMode(true);
     bar->SetOwnerView(this);
+    bar->SetAcceptsMouse(AcceptsMouse());
     // A bar appears when the content first overflows; until then it takes no room.
     bar->SetShown(false);
     bar->AttachHost(GetHost(), this, false);

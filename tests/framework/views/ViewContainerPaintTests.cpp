@@ -103,7 +103,7 @@ TEST(ViewContainerPaint, PaintingStopsAtTheStopViewWhereverItLies)
     ProbeView* nested = first->Add(Colored(L"nested", RECT{0, 0, 10, 10}, kBlue));
     ProbeView* afterNested = first->Add(Colored(L"afterNested", RECT{10, 10, 20, 20}, kRed));
     ProbeView* second = root.Add(Colored(L"second", RECT{30, 0, 60, 30}, kRed));
-    ProbeView* third = root.Add(Colored(L"third", RECT{60, 0, 90, 30}, kBlue));
+    root.Add(Colored(L"third", RECT{60, 0, 90, 30}, kBlue));
     struct Case {
         const char* what;
         BaseView* stop;
@@ -123,7 +123,6 @@ TEST(ViewContainerPaint, PaintingStopsAtTheStopViewWhereverItLies)
         root.PaintView(canvas.Dc(), RECT{0, 0, 90, 30}, c.stop);
         ExpectPixels(canvas, c.pixels);
     }
-    (void)third;
 }
 
 TEST(ViewContainerPaint, HiddenChildrenAndChildrenOutsideThePaintAreNotPainted)

@@ -262,7 +262,7 @@ TEST_F(ScrollTest, TheWheelScrollsSidewaysOverTheHorizontalBar)
 
     ViewEvent overBar = Event(ViewEventKind::WheelRotated, 0, POINT{40, 190}, 1);
     list->DispatchEvent(overBar);
-    EXPECT_EQ((SIZE{8, 0}).cx, list->GetScrollOffset().cx);
+    EXPECT_EQ(8, list->GetScrollOffset().cx);
     EXPECT_EQ(0, list->GetScrollOffset().cy);
     ViewEvent elsewhere = Event(ViewEventKind::WheelRotated, 0, POINT{40, 40}, 1);
     list->DispatchEvent(elsewhere);

@@ -94,19 +94,20 @@ TEST(ViewContainer, TypeNamesAndInterfaceStrings)
     HorizontalLayout horizontal;
     ScrollBarView bar;
     struct Case {
+        const char* what;
         BaseView* view;
         const wchar_t* typeName;
         std::vector<const wchar_t*> answered;
         std::vector<const wchar_t*> refused;
     };
     const Case kCases[] = {
-        {&container, L"ContainerUI", {L"Container", L"Control"}, {L"container", L"VerticalLayout", L"ScrollBar"}},
-        {&vertical, L"VerticalLayout", {L"VerticalLayout", L"Container", L"Control"}, {L"HorizontalLayout"}},
-        {&horizontal, L"HorizontalLayout", {L"HorizontalLayout", L"Container", L"Control"}, {L"VerticalLayout"}},
-        {&bar, L"ScrollBarView", {L"ScrollBar", L"Control"}, {L"Container", L"IContainer"}},
+        {"container", &container, L"ContainerUI", {L"Container", L"Control"}, {L"container", L"VerticalLayout", L"ScrollBar"}},
+        {"vertical", &vertical, L"VerticalLayout", {L"VerticalLayout", L"Container", L"Control"}, {L"HorizontalLayout"}},
+        {"horizontal", &horizontal, L"HorizontalLayout", {L"HorizontalLayout", L"Container", L"Control"}, {L"VerticalLayout"}},
+        {"bar", &bar, L"ScrollBarView", {L"ScrollBar", L"Control"}, {L"Container", L"IContainer"}},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(std::wstring(c.typeName).size());
+        SCOPED_TRACE(c.what);
         EXPECT_STREQ(c.typeName, c.view->GetTypeName());
         for (const wchar_t* name : c.answered)
             EXPECT_EQ(static_cast<void*>(c.view), c.view->QueryViewInterface(name));
@@ -311,8 +312,9 @@ TEST(ViewContainer, Attributes)
         {L"mousechild=\"false\"", {}, 0, 0, 0, false},
         {L"mousechild=\"TRUE\"", {}, 0, 0, 0, false},
     };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(std::wstring(c.pairs).size());
+    for (size_t i = 0; i < sizeof(kCases) / sizeof(kCases[0]); ++i) {
+        const Case& c = kCases[i];
+        SCOPED_TRACE(i);
         ViewContainer container;
         container.ApplyAttributePairs(c.pairs);
         EXPECT_RECT(c.inset, container.GetInsetRect());
