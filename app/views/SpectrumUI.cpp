@@ -1,5 +1,7 @@
 #include "app/views/SpectrumUI.h"
 
+#include "app/spectrum/SpectrumLevels.h"
+
 SpectrumUI::SpectrumUI(HWND parentWindow) : chart_(*this)
 {
     if (parentWindow == nullptr)
@@ -51,8 +53,17 @@ void SpectrumUI::SetShownByParent(bool shown)
 
 void SpectrumUI::RequestRepaint()
 {
-    if (chartWindow_ != nullptr)
-        ::InvalidateRect(chartWindow_, nullptr, FALSE);
+    if (chartWindow_ == nullptr)
+        return;
+    // A paint always shows the latest levels, so a frame lighting what the last request
+    // asked for has nothing new to show: under some systems a paint's own cost outweighs
+    // the meter's many times over.
+    float levels[kLevelCount];
+    const MeterColumns columns = ColumnsFromLevels(CopyLevels(levels) ? levels : nullptr);
+    if (columns == requested_)
+        return;
+    requested_ = columns;
+    ::InvalidateRect(chartWindow_, nullptr, FALSE);
 }
 
 bool SpectrumUI::IsShownWithAncestors() const

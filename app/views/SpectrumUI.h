@@ -10,6 +10,7 @@
 
 #include "app/spectrum/LevelDisplay.h"
 #include "app/views/CSpectrum.h"
+#include "app/views/portable/MeterScale.h"
 #include "framework/views/BaseView.h"
 
 class SpectrumUI : public DIDizozodor::BaseView, public LevelDisplay {
@@ -28,8 +29,9 @@ public:
     void SetShown(bool shown) override;
     void SetShownByParent(bool shown) override;
 
-    // From any thread: invalidates the chart window, which paints the levels on the window
-    // thread. Nothing of the view tree is touched.
+    // From the spectrum thread (one thread at a time): invalidates the chart window, which
+    // paints the levels on the window thread, unless the frame lights the same cells as the
+    // last one asked for. Nothing of the view tree is touched.
     void RequestRepaint() override;
 
 private:
@@ -38,6 +40,8 @@ private:
     void FollowVisibility();
 
     CSpectrum chart_;
+    // What the last repaint request asked to show; only the requesting thread uses it.
+    MeterColumns requested_;
     // For the spectrum thread, which must not read the wrapper's handle while the window
     // thread may change it: set once at construction, never changed afterwards.
     HWND chartWindow_ = nullptr;

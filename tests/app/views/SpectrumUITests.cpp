@@ -314,6 +314,39 @@ TEST_F(SpectrumViewTest, ARepaintRequestFromAnotherThreadOnlyInvalidatesTheChart
     ExpectMeterColors([&](int x, int y) { return screen.At(x, y); }, MeterGeometry(683, 185), FallingColumns());
 }
 
+// A paint shows the latest levels, so a frame that lights the same cells as the one before
+// asks for none; one that changes a single cell does.
+TEST_F(SpectrumViewTest, OnlyAFrameThatChangesACellAsksForAPaint)
+{
+    Publish(RisingColumns());
+    meter->RequestRepaint();
+    ::UpdateWindow(Chart());
+    RECT dirty = {};
+    struct Step {
+        const char* what;
+        int column3;
+        float column7;
+        bool paintAsked;
+    };
+    const Step kSteps[] = {
+        {"the same frame", 3, LevelLighting(7), false},
+        {"other levels lighting the same cells", 3, LevelLighting(7) + 1.0f, false},
+        {"one cell more in column 3", 4, LevelLighting(7), true},
+        {"back to the frame before", 3, LevelLighting(7), true},
+    };
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        float levels[kLevelCount];
+        FillLevels(levels, RisingColumns());
+        levels[5 * 3] = LevelLighting(step.column3);
+        levels[5 * 7] = step.column7;
+        meter->PublishLevels(levels);
+        meter->RequestRepaint();
+        EXPECT_EQ(step.paintAsked, ::GetUpdateRect(Chart(), &dirty, FALSE) != FALSE);
+        ::UpdateWindow(Chart());
+    }
+}
+
 // The whole road from the engine's block: the spectrum thread's frames light the column of
 // the loud bin on the screen.
 TEST_F(SpectrumViewTest, FramesOfTheSpectrumThreadReachTheScreen)
