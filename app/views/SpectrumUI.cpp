@@ -27,7 +27,7 @@ void SpectrumUI::AttachHost(DIDizozodor::ViewHost* host, BaseView* parent, bool 
     FollowVisibility();
 }
 
-void SpectrumUI::SetBounds(RECT bounds, bool needInvalidate)
+void SpectrumUI::SetBounds(RECT bounds, bool)
 {
     BaseView::SetBounds(bounds, true);
     const HWND chart = chart_.Handle();
