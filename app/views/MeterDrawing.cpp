@@ -1,0 +1,114 @@
+#include "app/views/MeterDrawing.h"
+
+using namespace Gdiplus;
+using namespace Gdiplus::DllExports;
+
+namespace {
+
+GdipBrush MakeSolidBrush(uint32_t color)
+{
+    GpSolidFill* fill = nullptr;
+    if (GdipCreateSolidFill(color, &fill) != Ok)
+        return GdipBrush();
+    return GdipBrush(fill);
+}
+
+bool FillArea(GpGraphics* graphics, uint32_t color, const MeterGeometry& geometry)
+{
+    const GdipBrush brush = MakeSolidBrush(color);
+    return brush && GdipFillRectangle(graphics, brush.get(), 0.0f, 0.0f, static_cast<REAL>(geometry.Width()),
+                                      static_cast<REAL>(geometry.Height())) == Ok;
+}
+
+bool FillCell(GpGraphics* graphics, GpBrush* brush, const MeterCellRect& cell)
+{
+    return brush != nullptr && GdipFillRectangle(graphics, brush, cell.x, cell.y, cell.width, cell.height) == Ok;
+}
+
+} // namespace
+
+bool DrawMeter(GpGraphics* graphics, const MeterGeometry& geometry, const MeterColumns& columns)
+{
+    if (graphics == nullptr)
+        return false;
+    if (!FillArea(graphics, MeterScale::kBackgroundColor, geometry))
+        return false;
+    // Cells of less than a pixel would be drawn inside out or not at all; black is the honest
+    // picture of a meter with no room.
+    if (!geometry.HasCells())
+        return true;
+
+    GpPen* madePen = nullptr;
+    if (GdipCreatePen1(MeterScale::kFrameColor, 1.0f, UnitPixel, &madePen) != Ok)
+        return false;
+    const GdipPen pen(madePen);
+    if (GdipDrawRectangle(graphics, pen.get(), 0.0f, 0.0f, static_cast<REAL>(geometry.Width() - 1),
+                          static_cast<REAL>(geometry.Height() - 1)) != Ok)
+        return false;
+
+    const GdipBrush lit = MakeSolidBrush(MeterScale::kLitColor);
+    const uint32_t opaqueUnlitColor = UnlitCellColor(MeterLayout::kRows - 1);
+    const GdipBrush opaqueUnlit = MakeSolidBrush(opaqueUnlitColor);
+    for (int column = 0; column < MeterLayout::kColumns; ++column) {
+        for (int row = 0; row < MeterLayout::kRows; ++row) {
+            const MeterCellRect cell = geometry.Cell(column, row);
+            bool filled = false;
+            if (IsCellLit(row, columns.lit[column])) {
+                filled = FillCell(graphics, lit.get(), cell);
+            } else if (UnlitCellColor(row) == opaqueUnlitColor) {
+                filled = FillCell(graphics, opaqueUnlit.get(), cell);
+            } else {
+                const GdipBrush translucent = MakeSolidBrush(UnlitCellColor(row));
+                filled = FillCell(graphics, translucent.get(), cell);
+            }
+            if (!filled)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool DrawMeterIntoPixels(uint32_t* pixels, int stride, const MeterGeometry& geometry, const MeterColumns& columns)
+{
+    if (pixels == nullptr || geometry.Width() <= 0 || geometry.Height() <= 0 || stride < geometry.Width())
+        return false;
+    GpBitmap* madeBitmap = nullptr;
+    if (GdipCreateBitmapFromScan0(geometry.Width(), geometry.Height(), stride * 4, PixelFormat32bppARGB,
+                                  reinterpret_cast<BYTE*>(pixels), &madeBitmap) != Ok)
+        return false;
+    const GdipImage bitmap(madeBitmap);
+    GpGraphics* madeGraphics = nullptr;
+    if (GdipGetImageGraphicsContext(bitmap.get(), &madeGraphics) != Ok)
+        return false;
+    // The graphics goes first: deleting it finishes its drawing into the pixels.
+    GdipGraphics graphics(madeGraphics);
+    const bool drawn = DrawMeter(graphics.get(), geometry, columns);
+    graphics.reset();
+    return drawn;
+}
+
+bool PaintMeterLiteral(HDC dc, const MeterGeometry& geometry, const MeterColumns& columns)
+{
+    if (dc == nullptr || geometry.Width() <= 0 || geometry.Height() <= 0)
+        return false;
+    GpBitmap* madeBitmap = nullptr;
+    if (GdipCreateBitmapFromScan0(geometry.Width(), geometry.Height(), 0, PixelFormat32bppARGB, nullptr,
+                                  &madeBitmap) != Ok)
+        return false;
+    const GdipImage bitmap(madeBitmap);
+    GpGraphics* madeGraphics = nullptr;
+    if (GdipGetImageGraphicsContext(bitmap.get(), &madeGraphics) != Ok)
+        return false;
+    GdipGraphics graphics(madeGraphics);
+    if (!FillArea(graphics.get(), MeterScale::kFirstFillColor, geometry)
+        || !DrawMeter(graphics.get(), geometry, columns))
+        return false;
+    graphics.reset();
+
+    GpGraphics* madeScreen = nullptr;
+    if (GdipCreateFromHDC(dc, &madeScreen) != Ok)
+        return false;
+    const GdipGraphics screen(madeScreen);
+    return GdipDrawImageRect(screen.get(), bitmap.get(), 0.0f, 0.0f, static_cast<REAL>(geometry.Width()),
+                             static_cast<REAL>(geometry.Height())) == Ok;
+}

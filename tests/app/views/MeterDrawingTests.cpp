@@ -1,0 +1,74 @@
+// The meter drawn the plain way with GDI+, on DIBs: the geometry and colours of both panel
+// sizes, and black for a client area too small for cells.
+
+#include "app/views/MeterDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/views/GdiplusSession.h"
+#include "tests/app/views/MeterPixels.h"
+
+using namespace MeterTest;
+
+namespace {
+
+class MeterDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(gdiplus.IsStarted()); }
+
+    GdiplusSession gdiplus;
+};
+
+const int kPanelSizes[][2] = {{683, 185}, {1366, 370}};
+
+} // namespace
+
+TEST_F(MeterDrawingTest, CellsFrameAndGapsOfBothPanelSizes)
+{
+    const MeterColumns kFrames[] = {MeterColumns(), RisingColumns(), FallingColumns()};
+    for (const auto& size : kPanelSizes) {
+        const MeterGeometry geometry(size[0], size[1]);
+        for (const MeterColumns& columns : kFrames) {
+            SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1] << ", column 24 lights " << columns.lit[24]);
+            std::vector<uint32_t> pixels(static_cast<size_t>(size[0]) * size[1], 0x12345678);
+            ASSERT_TRUE(DrawMeterIntoPixels(pixels.data(), size[0], geometry, columns));
+            ExpectMeterColors([&](int x, int y) { return pixels[static_cast<size_t>(y) * size[0] + x]; }, geometry,
+                              columns);
+            // Translucent cells over black leave nothing translucent behind.
+            for (uint32_t pixel : pixels)
+                ASSERT_EQ(0xFFu, pixel >> 24);
+        }
+    }
+}
+
+// The whole plain paint onto a DC shows the same pixels as the drawing into memory.
+TEST_F(MeterDrawingTest, ThePlainPaintShowsWhatTheDrawingDrew)
+{
+    const MeterGeometry geometry(683, 185);
+    std::vector<uint32_t> drawn(683u * 185u);
+    ASSERT_TRUE(DrawMeterIntoPixels(drawn.data(), 683, geometry, RisingColumns()));
+    PixelCanvas canvas(683, 185, 0xFF00FF00);
+    ASSERT_TRUE(canvas.IsValid());
+    ASSERT_TRUE(PaintMeterLiteral(canvas.Dc(), geometry, RisingColumns()));
+    ::GdiFlush();
+    int different = 0;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        different += ((drawn[i] ^ canvas.Bits()[i]) & 0xFFFFFF) != 0 ? 1 : 0;
+    EXPECT_EQ(0, different);
+}
+
+TEST_F(MeterDrawingTest, TooSmallForCellsIsOnlyBlack)
+{
+    const int kSizes[][2] = {{1, 1}, {60, 30}, {126, 185}, {683, 102}};
+    for (const auto& size : kSizes) {
+        SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
+        std::vector<uint32_t> pixels(static_cast<size_t>(size[0]) * size[1], 0x12345678);
+        ASSERT_TRUE(DrawMeterIntoPixels(pixels.data(), size[0], MeterGeometry(size[0], size[1]), FallingColumns()));
+        for (uint32_t pixel : pixels)
+            ASSERT_EQ(MeterScale::kBackgroundColor, pixel);
+    }
+    uint32_t pixel = 0;
+    EXPECT_FALSE(DrawMeterIntoPixels(&pixel, 1, MeterGeometry(0, 0), MeterColumns()));
+}
