@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "ReportLog.h"
 #include "TestRegistryKey.h"
@@ -242,6 +243,15 @@ TEST_F(AudioProcessSettingTest, SavesAreNeverSeenHalfDone)
     ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
     ASSERT_TRUE(WriteSettingsRecord(key.Location(), UniformRecord(0)));
     AudioProcessSetting& store = StartStore();
+    // The watcher's first read finds its own saves unchanged and reports nothing; a slow
+    // start would then wait out every save and never report the last one. A write from
+    // outside, seen before the saves begin, shows the watcher is armed.
+    const size_t before = listener.log.Count();
+    ASSERT_TRUE(WriteSettingsRecord(key.Location(), UniformRecord(1000)));
+    ASSERT_TRUE(listener.log.WaitForMatch(
+        before, [](const AudioProcessSettingRecord& r) { return r.mode == 1000; }));
+    // That write was not made under the store's lock, so only the reports of the saves count.
+    const size_t firstSaveReport = listener.log.Count();
 
     std::atomic<bool> saving{true};
     std::atomic<int> failedSaves{0};
@@ -261,9 +271,10 @@ TEST_F(AudioProcessSettingTest, SavesAreNeverSeenHalfDone)
     EXPECT_EQ(0, torn);
     EXPECT_EQ(0, failedSaves.load());
     ASSERT_TRUE(listener.log.WaitForMatch(
-        0, [](const AudioProcessSettingRecord& r) { return r.mode == 300; }));
-    for (const AudioProcessSettingRecord& report : listener.log.Reports())
-        EXPECT_TRUE(IsUniform(report)) << report.mode;
+        firstSaveReport, [](const AudioProcessSettingRecord& r) { return r.mode == 300; }));
+    const std::vector<AudioProcessSettingRecord> reports = listener.log.Reports();
+    for (size_t index = firstSaveReport; index < reports.size(); ++index)
+        EXPECT_TRUE(IsUniform(reports[index])) << reports[index].mode;
 }
 
 // Saves from this process and writes from another, interleaved: once both stop, the store must
