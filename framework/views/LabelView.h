@@ -114,6 +114,7 @@ private:
     RECT textPadding_ = {};
     bool showHtml_ = false;
     bool effectsEnabled_ = false;
+    // Its text colour is textColor_, which the plain path shares; it is copied in at paint.
     TextEffectSettings effects_;
     // GDI+ is started by the first effect drawing and kept as long as the label lives.
     std::unique_ptr<GdiplusSession> gdiplus_;

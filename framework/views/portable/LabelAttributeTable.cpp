@@ -60,8 +60,10 @@ struct LabelAttributeEntry {
 };
 
 const LabelAttributeEntry kLabelAttributes[] = {
-    {L"align", [](const wchar_t* v, LabelAttributeSink& s) { s.SetTextStyle(ApplyHorizontalAlignText(s.GetTextStyle(), v)); }},
-    {L"valign", [](const wchar_t* v, LabelAttributeSink& s) { s.SetTextStyle(ApplyVerticalAlignText(s.GetTextStyle(), v)); }},
+    {L"align",
+     [](const wchar_t* v, LabelAttributeSink& s) { s.SetTextStyle(ApplyHorizontalAlignText(s.GetTextStyle(), v)); }},
+    {L"valign",
+     [](const wchar_t* v, LabelAttributeSink& s) { s.SetTextStyle(ApplyVerticalAlignText(s.GetTextStyle(), v)); }},
     {L"endellipsis", ApplyEndEllipsis},
     {L"font", [](const wchar_t* v, LabelAttributeSink& s) { s.SetFontId(ReadInt(v)); }},
     {L"textcolor", [](const wchar_t* v, LabelAttributeSink& s) { s.SetTextColor(ReadColor(v)); }},

@@ -171,7 +171,10 @@ TEST_F(TextViewTest, TheHandCursorOverALinkOnly)
         POINT at;
         HCURSOR cursor;
     };
-    const Case kCases[] = {{Center(text->LinkRect(0)), hand}, {POINT{kTextBounds.right - 3, kTextBounds.bottom - 3}, arrow}};
+    const Case kCases[] = {
+        {Center(text->LinkRect(0)), hand},
+        {POINT{kTextBounds.right - 3, kTextBounds.bottom - 3}, arrow},
+    };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
         ::SetCursor(nullptr);
