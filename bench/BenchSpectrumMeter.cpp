@@ -20,7 +20,7 @@
 
 #include "app/spectrum/SharedFrameBlock.h"
 #include "app/spectrum/SpectrumThread.h"
-#include "app/views/GdiplusSession.h"
+#include "framework/views/GdiplusSession.h"
 #include "app/views/MeterCanvas.h"
 #include "app/views/MeterDrawing.h"
 #include "app/views/SpectrumUI.h"
@@ -328,7 +328,7 @@ void PrintCpuRuns(double seconds)
 int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 60.0;
-    GdiplusSession gdiplus;
+    DIDizozodor::GdiplusSession gdiplus;
     if (!gdiplus.IsStarted()) {
         std::printf("GDI+ did not start\n");
         return 1;

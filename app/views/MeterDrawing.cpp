@@ -2,20 +2,24 @@
 
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
+using DIDizozodor::GdiplusBrush;
+using DIDizozodor::GdiplusGraphics;
+using DIDizozodor::GdiplusImage;
+using DIDizozodor::GdiplusPen;
 
 namespace {
 
-GdipBrush MakeSolidBrush(uint32_t color)
+GdiplusBrush MakeSolidBrush(uint32_t color)
 {
     GpSolidFill* fill = nullptr;
     if (GdipCreateSolidFill(color, &fill) != Ok)
-        return GdipBrush();
-    return GdipBrush(fill);
+        return GdiplusBrush();
+    return GdiplusBrush(fill);
 }
 
 bool FillArea(GpGraphics* graphics, uint32_t color, const MeterGeometry& geometry)
 {
-    const GdipBrush brush = MakeSolidBrush(color);
+    const GdiplusBrush brush = MakeSolidBrush(color);
     return brush && GdipFillRectangle(graphics, brush.get(), 0.0f, 0.0f, static_cast<REAL>(geometry.Width()),
                                       static_cast<REAL>(geometry.Height())) == Ok;
 }
@@ -41,14 +45,14 @@ bool DrawMeter(GpGraphics* graphics, const MeterGeometry& geometry, const MeterC
     GpPen* madePen = nullptr;
     if (GdipCreatePen1(MeterScale::kFrameColor, 1.0f, UnitPixel, &madePen) != Ok)
         return false;
-    const GdipPen pen(madePen);
+    const GdiplusPen pen(madePen);
     if (GdipDrawRectangle(graphics, pen.get(), 0.0f, 0.0f, static_cast<REAL>(geometry.Width() - 1),
                           static_cast<REAL>(geometry.Height() - 1)) != Ok)
         return false;
 
-    const GdipBrush lit = MakeSolidBrush(MeterScale::kLitColor);
+    const GdiplusBrush lit = MakeSolidBrush(MeterScale::kLitColor);
     const uint32_t opaqueUnlitColor = UnlitCellColor(MeterLayout::kRows - 1);
-    const GdipBrush opaqueUnlit = MakeSolidBrush(opaqueUnlitColor);
+    const GdiplusBrush opaqueUnlit = MakeSolidBrush(opaqueUnlitColor);
     for (int column = 0; column < MeterLayout::kColumns; ++column) {
         for (int row = 0; row < MeterLayout::kRows; ++row) {
             const MeterCellRect cell = geometry.Cell(column, row);
@@ -58,7 +62,7 @@ bool DrawMeter(GpGraphics* graphics, const MeterGeometry& geometry, const MeterC
             } else if (UnlitCellColor(row) == opaqueUnlitColor) {
                 filled = FillCell(graphics, opaqueUnlit.get(), cell);
             } else {
-                const GdipBrush translucent = MakeSolidBrush(UnlitCellColor(row));
+                const GdiplusBrush translucent = MakeSolidBrush(UnlitCellColor(row));
                 filled = FillCell(graphics, translucent.get(), cell);
             }
             if (!filled)
@@ -76,12 +80,12 @@ bool DrawMeterIntoPixels(uint32_t* pixels, int stride, const MeterGeometry& geom
     if (GdipCreateBitmapFromScan0(geometry.Width(), geometry.Height(), stride * 4, PixelFormat32bppARGB,
                                   reinterpret_cast<BYTE*>(pixels), &madeBitmap) != Ok)
         return false;
-    const GdipImage bitmap(madeBitmap);
+    const GdiplusImage bitmap(madeBitmap);
     GpGraphics* madeGraphics = nullptr;
     if (GdipGetImageGraphicsContext(bitmap.get(), &madeGraphics) != Ok)
         return false;
     // The graphics goes first: deleting it finishes its drawing into the pixels.
-    GdipGraphics graphics(madeGraphics);
+    GdiplusGraphics graphics(madeGraphics);
     const bool drawn = DrawMeter(graphics.get(), geometry, columns);
     graphics.reset();
     return drawn;
@@ -95,11 +99,11 @@ bool PaintMeterLiteral(HDC dc, const MeterGeometry& geometry, const MeterColumns
     if (GdipCreateBitmapFromScan0(geometry.Width(), geometry.Height(), 0, PixelFormat32bppARGB, nullptr,
                                   &madeBitmap) != Ok)
         return false;
-    const GdipImage bitmap(madeBitmap);
+    const GdiplusImage bitmap(madeBitmap);
     GpGraphics* madeGraphics = nullptr;
     if (GdipGetImageGraphicsContext(bitmap.get(), &madeGraphics) != Ok)
         return false;
-    GdipGraphics graphics(madeGraphics);
+    GdiplusGraphics graphics(madeGraphics);
     if (!FillArea(graphics.get(), MeterScale::kFirstFillColor, geometry)
         || !DrawMeter(graphics.get(), geometry, columns))
         return false;
@@ -108,7 +112,7 @@ bool PaintMeterLiteral(HDC dc, const MeterGeometry& geometry, const MeterColumns
     GpGraphics* madeScreen = nullptr;
     if (GdipCreateFromHDC(dc, &madeScreen) != Ok)
         return false;
-    const GdipGraphics screen(madeScreen);
+    const GdiplusGraphics screen(madeScreen);
     return GdipDrawImageRect(screen.get(), bitmap.get(), 0.0f, 0.0f, static_cast<REAL>(geometry.Width()),
                              static_cast<REAL>(geometry.Height())) == Ok;
 }

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "app/views/GdiplusObjects.h"
+#include "framework/views/GdiplusObjects.h"
 #include "app/views/portable/MeterGeometry.h"
 #include "app/views/portable/MeterScale.h"
 

@@ -20,6 +20,7 @@ using GdiplusFont = OwnedHandle<GdiplusObjectTraits<Gdiplus::GpFont, Gdiplus::Dl
 using GdiplusStringFormat =
     OwnedHandle<GdiplusObjectTraits<Gdiplus::GpStringFormat, Gdiplus::DllExports::GdipDeleteStringFormat>>;
 using GdiplusBrush = OwnedHandle<GdiplusObjectTraits<Gdiplus::GpBrush, Gdiplus::DllExports::GdipDeleteBrush>>;
+using GdiplusPen = OwnedHandle<GdiplusObjectTraits<Gdiplus::GpPen, Gdiplus::DllExports::GdipDeletePen>>;
 using GdiplusImage = OwnedHandle<GdiplusObjectTraits<Gdiplus::GpImage, Gdiplus::DllExports::GdipDisposeImage>>;
 
 } // namespace DIDizozodor

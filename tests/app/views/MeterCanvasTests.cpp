@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/views/GdiplusSession.h"
+#include "framework/views/GdiplusSession.h"
 #include "app/views/MeterDrawing.h"
 #include "tests/app/views/MeterPixels.h"
 
@@ -59,7 +59,7 @@ int DifferingPixels(const MeterCanvas& canvas, const MeterGeometry& geometry, co
 
 TEST(MeterCanvas, EveryFrameEqualsThePlainDrawing)
 {
-    GdiplusSession gdiplus;
+    DIDizozodor::GdiplusSession gdiplus;
     ASSERT_TRUE(gdiplus.IsStarted());
     const std::vector<MeterColumns> frames = FrameRun();
     // The two panel sizes and odd ones whose cells round differently, growing and shrinking.
@@ -78,7 +78,7 @@ TEST(MeterCanvas, EveryFrameEqualsThePlainDrawing)
 
 TEST(MeterCanvas, CopiesOnlyWhatIsAskedOntoTheDc)
 {
-    GdiplusSession gdiplus;
+    DIDizozodor::GdiplusSession gdiplus;
     ASSERT_TRUE(gdiplus.IsStarted());
     MeterCanvas canvas;
     ASSERT_TRUE(canvas.Prepare(683, 185));
@@ -95,7 +95,7 @@ TEST(MeterCanvas, CopiesOnlyWhatIsAskedOntoTheDc)
 
 TEST(MeterCanvas, RefusesSizesWithoutCells)
 {
-    GdiplusSession gdiplus;
+    DIDizozodor::GdiplusSession gdiplus;
     MeterCanvas canvas;
     ASSERT_TRUE(canvas.Prepare(683, 185));
     const int kSizes[][2] = {{0, 0}, {126, 185}, {683, 102}, {-1, 185}};

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/views/GdiplusSession.h"
+#include "framework/views/GdiplusSession.h"
 #include "tests/app/views/MeterPixels.h"
 
 using namespace MeterTest;
@@ -18,7 +18,7 @@ class MeterDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(gdiplus.IsStarted()); }
 
-    GdiplusSession gdiplus;
+    DIDizozodor::GdiplusSession gdiplus;
 };
 
 const int kPanelSizes[][2] = {{683, 185}, {1366, 370}};

@@ -15,7 +15,7 @@
 #include "app/spectrum/SharedFrameBlock.h"
 #include "app/spectrum/SpectrumLevels.h"
 #include "app/spectrum/SpectrumThread.h"
-#include "app/views/GdiplusSession.h"
+#include "framework/views/GdiplusSession.h"
 #include "app/views/MeterDrawing.h"
 #include "support/views/ProbeView.h"
 #include "tests/app/views/MeterPixels.h"
@@ -95,7 +95,7 @@ protected:
         ::GdiFlush();
     }
 
-    GdiplusSession gdiplus;
+    DIDizozodor::GdiplusSession gdiplus;
     ViewHost host;
     HostTestWindow window{host};
     ProbeContainer* root = nullptr;
@@ -379,7 +379,7 @@ TEST_F(SpectrumViewTest, FramesOfTheSpectrumThreadReachTheScreen)
 
 TEST(SpectrumView, DestroyingTheViewDestroysItsChartWindow)
 {
-    GdiplusSession gdiplus;
+    DIDizozodor::GdiplusSession gdiplus;
     ViewHost host;
     HostTestWindow window{host};
     ASSERT_NE(nullptr, window.Create(20, 20, 300, 200));
