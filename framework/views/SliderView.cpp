@@ -248,7 +248,9 @@ void SliderView::HandleEvent(ViewEvent& event)
         }
         return;
     case ViewEventKind::PointerLeft:
-        if (IsEnabledState()) {
+        // Also while disabled: a slider disabled under the pointer may keep its hover, and
+        // the hot thumb must not outlast the pointer.
+        if ((trackState_ & StateHot) != 0) {
             trackState_ &= ~StateHot;
             InvalidateView();
         }
