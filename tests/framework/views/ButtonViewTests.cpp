@@ -90,6 +90,8 @@ TEST_F(ButtonTest, APressTheWindowLosesEndsWithoutAClick)
     const Case kCases[] = {
         {"released behind the host's back", [](HWND) { ::ReleaseCapture(); }},
         {"taken by another window", [](HWND other) { ::SetCapture(other); }},
+        // What the system sends a window that Alt+Tab deactivates.
+        {"cancelled with the window's mode", [](HWND) { ::SendMessageW(::GetCapture(), WM_CANCELMODE, 0, 0); }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
