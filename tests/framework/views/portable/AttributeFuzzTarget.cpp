@@ -1,9 +1,12 @@
 // Fuzz entry for the views' attribute values: the input (UTF-16LE) is read as a list of
-// name="value" pairs applied to a checking view, and then as the value of every attribute
-// the table knows. Reading must stay inside the text (the sanitizers watch), and what the
-// view stores must stay within its limits: sizes never negative, fractions finite.
+// name="value" pairs applied to a checking view and a checking label, and then as the value
+// of every attribute the tables know. Reading must stay inside the text (the sanitizers
+// watch), and what the view stores must stay within its limits: sizes never negative,
+// fractions finite; what the label stores must plan text effects a drawing library can take.
 
 #include "framework/views/portable/AttributePairReader.h"
+#include "framework/views/portable/LabelAttributeTable.h"
+#include "framework/views/portable/TextEffectPlan.h"
 #include "framework/views/portable/ViewAttributeTable.h"
 #include "framework/views/portable/ViewPlacementRequest.h"
 
@@ -103,6 +106,68 @@ private:
     }
 };
 
+// Stores what a label would, refusing what its setters refuse.
+class CheckingLabel final : public LabelAttributeSink {
+public:
+    uint32_t GetTextStyle() const override { return style; }
+    void SetTextStyle(uint32_t s) override { style = s; }
+    void SetFontId(int32_t) override {}
+    void SetTextColor(uint32_t c) override { settings.textColor = c; }
+    void SetDisabledTextColor(uint32_t) override {}
+    void SetTextPadding(const PixelRect& p) override { padding = p; }
+    void SetMultiLine(bool) override {}
+    void SetShowHtml(bool) override {}
+    void SetEffectsEnabled(bool) override {}
+    void SetLuminousEnabled(bool v) override { settings.luminous = v; }
+    void SetLuminousFuzzy(float v) override
+    {
+        // The table hands over finite values only.
+        Check(std::isfinite(v));
+        if (v >= kMinLuminousFuzzy)
+            settings.luminousFuzzy = v;
+    }
+    void SetGradientAngle(int32_t v) override { settings.gradientAngle = v; }
+    void SetStrokeEnabled(bool v) override { settings.stroke = v; }
+    void SetShadowEnabled(bool v) override { settings.shadow = v; }
+    void SetGradientLength(int32_t v) override { settings.gradientLength = v; }
+    void SetShadowOffset(float distance, float angle) override
+    {
+        Check(std::isfinite(distance) && std::isfinite(angle));
+        (void)ShadowOffsetFor(distance, angle, settings.shadowOffset);
+    }
+    void SetGradientTextColor(uint32_t c) override { settings.gradientTextColor = c; }
+    void SetShadowColorFrom(uint32_t c) override { settings.shadowColorFrom = c; }
+    void SetShadowColorTo(uint32_t c) override { settings.shadowColorTo = c; }
+    void SetStrokeColor(uint32_t c) override { settings.strokeColor = c; }
+
+    // The plan for the padding read as a text rectangle.
+    void CheckPlan() const
+    {
+        const TextEffectPlan plan = PlanTextEffects(padding, settings);
+        if (!plan.draw)
+            return;
+        Check(plan.layout.width > 0.0f && plan.layout.height > 0.0f);
+        Check(plan.textBrush.from.x != plan.textBrush.to.x || plan.textBrush.from.y != plan.textBrush.to.y);
+        Check(std::isfinite(plan.shadowRect.x) && std::isfinite(plan.shadowRect.y));
+        if (plan.glow) {
+            Check(int64_t{plan.glowWidth} * plan.glowHeight <= kMaxGlowPixels);
+            Check(plan.blurWidth >= 1 && plan.blurWidth <= plan.glowWidth);
+            Check(plan.blurHeight >= 1 && plan.blurHeight <= plan.glowHeight);
+        }
+    }
+
+    uint32_t style = 0x24;
+    PixelRect padding;
+    TextEffectSettings settings;
+};
+
+const wchar_t* const kLabelNames[] = {
+    L"align", L"valign", L"endellipsis", L"font", L"textcolor", L"disabledtextcolor", L"textpadding",
+    L"multiline", L"showhtml", L"enabledeffect", L"enabledluminous", L"luminousfuzzy", L"gradientangle",
+    L"enabledstroke", L"enabledshadow", L"gradientlength", L"shadowoffset", L"textcolor1", L"textshadowcolora",
+    L"textshadowcolorb", L"strokecolor",
+};
+
 const wchar_t* const kNames[] = {
     L"pos", L"size", L"padding", L"bkcolor", L"bkcolor1", L"bkcolor2", L"bkcolor3", L"bordercolor",
     L"focusbordercolor", L"colorhsl", L"bordersize", L"borderstyle", L"borderround", L"background", L"bkimage",
@@ -125,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     text.push_back(L'\0');
 
     CheckingView view;
+    CheckingLabel label;
     AttributePairReader reader(text.data());
     const wchar_t* name = nullptr;
     const wchar_t* value = nullptr;
@@ -134,15 +200,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (reader.Next(&name, &nameLength, &value, &valueLength)) {
         Check(name >= text.data() && name + nameLength < text.data() + text.size());
         Check(value >= text.data() && value + valueLength < text.data() + text.size());
-        ApplyViewAttribute(std::wstring(name, static_cast<size_t>(nameLength)).c_str(),
-                           std::wstring(value, static_cast<size_t>(valueLength)).c_str(), view);
+        const std::wstring nameText(name, static_cast<size_t>(nameLength));
+        const std::wstring valueText(value, static_cast<size_t>(valueLength));
+        ApplyViewAttribute(nameText.c_str(), valueText.c_str(), view);
         view.CheckPlacement();
+        (void)ApplyLabelAttribute(nameText.c_str(), valueText.c_str(), label);
+        label.CheckPlan();
         // Each pair takes at least its '=' and two quotes.
         Check(++pairs <= static_cast<int>(text.size()));
     }
     for (const wchar_t* known : kNames) {
         ApplyViewAttribute(known, text.data(), view);
         view.CheckPlacement();
+    }
+    for (const wchar_t* known : kLabelNames) {
+        Check(ApplyLabelAttribute(known, text.data(), label));
+        label.CheckPlan();
     }
     return 0;
 }
