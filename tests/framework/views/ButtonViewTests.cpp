@@ -187,11 +187,10 @@ TEST_F(ButtonTest, MeasuresItsPresetHeightOrItsFontPlusEight)
     const FontEntry* font = host.FontEntryById(3);
     ASSERT_NE(nullptr, font);
     button->SetPresetWidth(70);
+    ASSERT_TRUE(font->HasMetrics());
     const SIZE measured = button->MeasureSize(SIZE{300, 200});
-    if (font->HasMetrics()) {
-        EXPECT_EQ(70, measured.cx);
-        EXPECT_EQ(font->metrics.tmHeight + 8, measured.cy);
-    }
+    EXPECT_EQ(70, measured.cx);
+    EXPECT_EQ(font->metrics.tmHeight + 8, measured.cy);
     button->SetPresetHeight(33);
     EXPECT_EQ(33, button->MeasureSize(SIZE{300, 200}).cy);
 }
