@@ -41,6 +41,12 @@ inline bool IsPointerEventKind(ViewEventKind kind)
     return static_cast<uint32_t>(static_cast<int32_t>(kind) - 9) <= 9u;
 }
 
+// WParam of the PrimaryReleased with which the host ends a press the window lost without
+// seeing the button go up (the capture taken away, the window closing). No button message
+// carries this bit, so a view can end such a press without acting on where the pointer was
+// last seen: a button gives no click, a slider reads no value from that point.
+constexpr uintptr_t kPressLostWParam = 0x80000000u;
+
 struct ViewEvent {
     ViewEventKind Kind = ViewEventKind::None;
     BaseView* Target = nullptr;
@@ -51,5 +57,11 @@ struct ViewEvent {
     uintptr_t WParam = 0;
     intptr_t LParam = 0;
 };
+
+// The release that ends a lost press.
+inline bool IsLostPress(const ViewEvent& event)
+{
+    return event.Kind == ViewEventKind::PrimaryReleased && (event.WParam & kPressLostWParam) != 0;
+}
 
 } // namespace DIDizozodor

@@ -205,7 +205,9 @@ void ViewHost::OnClose()
         hoverView_->DispatchEvent(event);
     }
     if (pressedView_ != nullptr) {
+        // The button is still down: the press ends with the window, not with a release.
         ViewEvent event = NewEvent(ViewEventKind::PrimaryReleased, pressedView_);
+        event.WParam = kPressLostWParam;
         pressedView_->DispatchEvent(event);
     }
     SetFocusView(nullptr, true);

@@ -261,6 +261,7 @@ void ViewHost::OnCaptureChanged(HWND gaining)
     if (view == nullptr)
         return;
     ViewEvent event = NewEvent(ViewEventKind::PrimaryReleased, view);
+    event.WParam = kPressLostWParam;
     view->DispatchEvent(event);
 }
 

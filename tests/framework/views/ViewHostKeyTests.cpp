@@ -311,6 +311,9 @@ TEST(HostCloseTest, ClosingLetsGoOfHoverPressFocusAndTooltipAndGivesTheOwnerTheF
     EXPECT_FALSE(::IsWindow(hwnd));
     EXPECT_EQ(1, hovered->CountOf(ViewEventKind::PointerLeft));
     EXPECT_EQ(1, pressed->CountOf(ViewEventKind::PrimaryReleased));
+    // The button never went up: the press is reported lost, so nothing acts on it.
+    ASSERT_NE(nullptr, pressed->LastOf(ViewEventKind::PrimaryReleased));
+    EXPECT_EQ(kPressLostWParam, pressed->LastOf(ViewEventKind::PrimaryReleased)->wParam);
     EXPECT_EQ(1, pressed->CountOf(ViewEventKind::FocusLost));
     EXPECT_EQ(nullptr, host.FocusView());
     EXPECT_EQ(owner.Handle(), ::GetFocus());

@@ -118,6 +118,7 @@ TEST_F(HostMouseTest, APressFollowsTheMouseUntilTheReleaseAndEntersNothingElse)
     ASSERT_NE(nullptr, a->LastOf(ViewEventKind::PointerMoved));
     EXPECT_EQ(150, a->LastOf(ViewEventKind::PointerMoved)->point.x);
     EXPECT_EQ(MK_SHIFT, a->events.back().modifiers);
+    EXPECT_EQ(0u, a->events.back().wParam & kPressLostWParam);
 
     EXPECT_EQ(nullptr, host.PressedView());
     EXPECT_FALSE(host.HasMouseCapture());
@@ -288,6 +289,9 @@ TEST_F(HostMouseTest, LosingTheCaptureMidDragEndsThePress)
                                             {b, ViewEventKind::PointerEntered},
                                             {b, ViewEventKind::PointerMoved}};
         EXPECT_EQ(expected, PointerSteps());
+        // Reported lost, so that no view acts on where the pointer was last seen.
+        ASSERT_NE(nullptr, a->LastOf(ViewEventKind::PrimaryReleased));
+        EXPECT_EQ(kPressLostWParam, a->LastOf(ViewEventKind::PrimaryReleased)->wParam);
         Send(WM_MOUSEMOVE, 0, At(310, 230));
         ::ReleaseCapture();
     }

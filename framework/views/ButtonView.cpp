@@ -1,0 +1,260 @@
+// The button's identity, attributes and input; its painting is in ButtonViewPaint.cpp.
+
+#include "framework/views/ButtonView.h"
+
+#include <cwchar>
+
+#include "framework/core/FontEntry.h"
+#include "framework/render/portable/ColorMath.h"
+#include "framework/render/portable/DecimalText.h"
+#include "framework/resources/ImageEntry.h"
+#include "framework/views/ViewEvent.h"
+#include "framework/views/ViewFlags.h"
+#include "framework/views/ViewHost.h"
+#include "framework/views/ViewNames.h"
+
+namespace DIDizozodor {
+
+ButtonView::ButtonView()
+{
+    InitTextStyle(DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+ButtonView::~ButtonView() = default;
+
+const wchar_t* ButtonView::GetTypeName() const
+{
+    return ViewTypeName::kButtonView;
+}
+
+void* ButtonView::QueryViewInterface(const wchar_t* name)
+{
+    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kButton) == 0)
+        return this;
+    return LabelView::QueryViewInterface(name);
+}
+
+uint32_t ButtonView::GetViewFlags() const
+{
+    return (AcceptsKeyboard() ? ViewFlagTabStop : 0) | (IsEnabledState() ? ViewFlagSetCursor : 0);
+}
+
+bool ButtonView::ActivateView()
+{
+    if (!LabelView::ActivateView())
+        return false;
+    if (ViewHost* host = GetHost())
+        host->RaiseNotification(this, L"click");
+    return true;
+}
+
+void ButtonView::SetEnabledState(bool enabled)
+{
+    LabelView::SetEnabledState(enabled);
+    if (!IsEnabledState())
+        state_ = 0;
+}
+
+void ButtonView::AssignImage(ImageDescriptor& slot, const wchar_t* descriptor)
+{
+    if (slot.Assign(descriptor))
+        InvalidateView();
+}
+
+void ButtonView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
+{
+    struct ImageAttribute {
+        const wchar_t* name;
+        ImageDescriptor ButtonView::*slot;
+    };
+    static const ImageAttribute kImages[] = {
+        {L"normalimage", &ButtonView::normalImage_},   {L"hotimage", &ButtonView::hotImage_},
+        {L"pushedimage", &ButtonView::pushedImage_},   {L"focusedimage", &ButtonView::focusedImage_},
+        {L"disabledimage", &ButtonView::disabledImage_}, {L"hotforeimage", &ButtonView::hotForeImage_},
+    };
+    struct ColorAttribute {
+        const wchar_t* name;
+        uint32_t ButtonView::*field;
+    };
+    static const ColorAttribute kColors[] = {
+        {L"hotbkcolor", &ButtonView::hotBkColor_},
+        {L"hottextcolor", &ButtonView::hotTextColor_},
+        {L"pushedtextcolor", &ButtonView::pushedTextColor_},
+        {L"focusedtextcolor", &ButtonView::focusedTextColor_},
+    };
+    if (name == nullptr) {
+        LabelView::ApplyAttribute(name, value);
+        return;
+    }
+    const wchar_t* text = value != nullptr ? value : L"";
+    for (const ImageAttribute& image : kImages) {
+        if (std::wcscmp(name, image.name) == 0) {
+            AssignImage(this->*image.slot, text);
+            return;
+        }
+    }
+    for (const ColorAttribute& color : kColors) {
+        if (std::wcscmp(name, color.name) == 0) {
+            this->*color.field = ParseColorText(text);
+            return;
+        }
+    }
+    if (std::wcscmp(name, L"foreimage") == 0)
+        UpdateForegroundImage(text);
+    else if (std::wcscmp(name, L"fivestatusimage") == 0)
+        SplitFiveStateImage(text);
+    else if (std::wcscmp(name, L"fadedelta") == 0)
+        fadeDelta_ = static_cast<uint8_t>(ReadDecimalInt(text, TextEnd(text), nullptr) & 0xFF);
+    else
+        LabelView::ApplyAttribute(name, value);
+}
+
+void ButtonView::TakeStripFrame(ImageDescriptor& slot, const wchar_t* descriptor, int frame)
+{
+    slot.Reset();
+    slot.text.SetText(descriptor);
+    if (!DrawImageDescriptor(nullptr, slot) || slot.entry == nullptr)
+        return;
+    const LONG width = slot.entry->width / 5;
+    slot.sourceRect = RECT{width * frame, 0, width * (frame + 1), slot.entry->height};
+}
+
+void ButtonView::SplitFiveStateImage(const wchar_t* descriptor)
+{
+    TakeStripFrame(normalImage_, descriptor, 0);
+    if (normalImage_.entry != nullptr && IsFloating() && GetPresetWidth() == 0 && GetPresetHeight() == 0) {
+        SetPresetWidth(normalImage_.entry->width / 5);
+        SetPresetHeight(normalImage_.entry->height);
+    }
+    TakeStripFrame(pushedImage_, descriptor, 1);
+    TakeStripFrame(hotImage_, descriptor, 2);
+    TakeStripFrame(focusedImage_, descriptor, 3);
+    TakeStripFrame(disabledImage_, descriptor, 4);
+    InvalidateView();
+}
+
+SIZE ButtonView::MeasureSize(SIZE available)
+{
+    const SIZE preset = BaseView::MeasureSize(available);
+    ViewHost* host = GetHost();
+    if (preset.cy != 0 || host == nullptr)
+        return preset;
+    // A host without a window has no DC to measure its fonts with yet.
+    const FontEntry* font = host->FontEntryById(GetFontId());
+    if (font == nullptr || !font->HasMetrics())
+        return preset;
+    return SIZE{preset.cx, font->metrics.tmHeight + 8};
+}
+
+void ButtonView::OnPress(const ViewEvent& event)
+{
+    const uint32_t state = StateAfterPress(state_, ::PtInRect(&GetBounds(), event.Point) != FALSE, IsEnabledState());
+    if (state == state_)
+        return;
+    state_ = state;
+    InvalidateView();
+}
+
+void ButtonView::OnMove(const ViewEvent& event)
+{
+    if ((state_ & StateCaptured) == 0)
+        return;
+    state_ = StateAfterMove(state_, ::PtInRect(&GetBounds(), event.Point) != FALSE);
+    InvalidateView();
+}
+
+void ButtonView::OnRelease(const ViewEvent& event)
+{
+    if ((state_ & StateCaptured) == 0)
+        return;
+    const ReleaseOutcome outcome =
+        StateAfterRelease(state_, ::PtInRect(&GetBounds(), event.Point) != FALSE, IsLostPress(event));
+    // Settled before the click: a listener may disable the button or select an option, and
+    // what it sets must stay.
+    state_ = outcome.state;
+    if (outcome.activate)
+        ActivateView();
+    InvalidateView();
+}
+
+void ButtonView::OnHoverChange(bool hot)
+{
+    if (!IsEnabledState())
+        return;
+    state_ = hot ? state_ | StateHot : state_ & ~StateHot;
+    InvalidateView();
+    if (fadeDelta_ != 0) {
+        if (ViewHost* host = GetHost())
+            (void)host->StartViewTimer(this, kButtonFadeTimer, kButtonFadeStepMs);
+    }
+}
+
+void ButtonView::OnFadeTick()
+{
+    const FadeStep step = NextFadeStep(fadeAlpha_, fadeDelta_, (state_ & StateHot) != 0);
+    fadeAlpha_ = step.alpha;
+    if (step.finished) {
+        if (ViewHost* host = GetHost())
+            (void)host->StopViewTimer(this, kButtonFadeTimer);
+    }
+    InvalidateView();
+}
+
+void ButtonView::HandleEvent(ViewEvent& event)
+{
+    if (!AcceptsMouse() && IsPointerEventKind(event.Kind)) {
+        if (BaseView* parent = GetParentView())
+            parent->HandleEvent(event);
+        else
+            LabelView::HandleEvent(event);
+        return;
+    }
+    switch (event.Kind) {
+    case ViewEventKind::FocusGained:
+    case ViewEventKind::FocusLost:
+        InvalidateView();
+        break;
+    case ViewEventKind::KeyPressed:
+        if ((event.KeyCode == VK_SPACE || event.KeyCode == VK_RETURN) && AcceptsKeyboard()) {
+            ActivateView();
+            return;
+        }
+        break;
+    case ViewEventKind::PrimaryPressed:
+    case ViewEventKind::PrimaryDoubleClicked:
+        OnPress(event);
+        return;
+    case ViewEventKind::PointerMoved:
+        OnMove(event);
+        return;
+    case ViewEventKind::PrimaryReleased:
+        OnRelease(event);
+        return;
+    case ViewEventKind::MenuRequested:
+        if (WantsContextMenu()) {
+            if (ViewHost* host = GetHost())
+                host->RaiseNotification(this, L"menu", event.WParam, event.LParam);
+        }
+        return;
+    case ViewEventKind::PointerEntered:
+        OnHoverChange(true);
+        break;
+    case ViewEventKind::PointerLeft:
+        OnHoverChange(false);
+        break;
+    case ViewEventKind::CursorQuery:
+        ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+        return;
+    case ViewEventKind::TimerTick:
+        if (event.WParam == static_cast<uintptr_t>(kButtonFadeTimer)) {
+            OnFadeTick();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    LabelView::HandleEvent(event);
+}
+
+} // namespace DIDizozodor
