@@ -1,9 +1,10 @@
 #pragma once
 
-// A common view that records what reaches it, for tests and benchmarks that drive a host:
-// the events it is handed (kept at the view unless it is told to pass them on as a plain
-// view does), how often it was placed, painted and activated, and its death. ProbeContainer
-// adds children the way containers hold them, until the real containers exist.
+// Views that record what reaches them, for tests and benchmarks that drive a host: the events
+// they are handed (kept at the view unless told to pass them on to their class's own
+// handling), how often they were placed, painted and activated, and their death. ProbeView
+// is a common view; ProbeContainer is a real container whose children stay where they were
+// put, so that a test decides every place itself.
 
 #include <windows.h>
 
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "framework/views/BaseView.h"
-#include "framework/views/IViewContainer.h"
+#include "framework/views/ViewContainer.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
@@ -34,31 +35,26 @@ struct LoggedEvent {
     BaseView* receiver;
 };
 
-class ProbeView : public BaseView {
+// The recording, on top of any view class; the callbacks are handed the probe as `Self`.
+template <typename View, typename Self>
+class Probe : public View {
 public:
-    ProbeView() = default;
+    Probe() = default;
     // Named and placed while detached, so neither counts as a layout.
-    explicit ProbeView(const wchar_t* name, RECT bounds = {}, uint32_t viewFlags = 0) : flags(viewFlags)
+    explicit Probe(const wchar_t* name, RECT bounds = {}, uint32_t viewFlags = 0) : flags(viewFlags)
     {
-        BaseView::SetViewName(name);
-        BaseView::SetBounds(bounds, false);
-    }
-    ~ProbeView() override
-    {
-        if (onDestroy)
-            onDestroy(*this);
-        if (deaths != nullptr)
-            ++*deaths;
+        View::SetViewName(name);
+        View::SetBounds(bounds, false);
     }
 
     std::vector<LoggedEvent> events;
     // When set, every event is also appended here, so tests can see the order across views.
     std::vector<LoggedEvent>* journal = nullptr;
-    std::function<void(ProbeView&, ViewEvent&)> onEvent;
-    // After logging, the event goes on to BaseView's own handling (focus state, "timer" and
-    // "menu" notifications, bubbling to the parent).
+    std::function<void(Self&, ViewEvent&)> onEvent;
+    // After logging, the event goes on to the class's own handling (for a common view: focus
+    // state, "timer" and "menu" notifications, bubbling to the parent).
     bool passEventsOn = false;
-    std::function<void(ProbeView&)> onDestroy;
+    std::function<void(Self&)> onDestroy;
     int* deaths = nullptr;
     int layouts = 0;
     int paints = 0;
@@ -67,8 +63,8 @@ public:
     // A label's type name makes access keys name the view beside it.
     const wchar_t* typeName = ViewTypeName::kBaseView;
     // Layers 3 and 4, which a plain view leaves empty.
-    std::function<void(ProbeView&, HDC)> onDrawStateImages;
-    std::function<void(ProbeView&, HDC)> onDrawText;
+    std::function<void(Self&, HDC)> onDrawStateImages;
+    std::function<void(Self&, HDC)> onDrawText;
 
     // The last event of that kind, or none.
     const LoggedEvent* LastOf(ViewEventKind kind) const
@@ -93,12 +89,12 @@ public:
     bool ActivateView() override
     {
         ++activations;
-        return BaseView::ActivateView();
+        return View::ActivateView();
     }
     void SetBounds(RECT bounds, bool needInvalidate) override
     {
         ++layouts;
-        BaseView::SetBounds(bounds, needInvalidate);
+        View::SetBounds(bounds, needInvalidate);
     }
     void HandleEvent(ViewEvent& event) override
     {
@@ -108,153 +104,78 @@ public:
         if (journal != nullptr)
             journal->push_back(logged);
         if (onEvent)
-            onEvent(*this, event);
+            onEvent(static_cast<Self&>(*this), event);
         if (passEventsOn)
-            BaseView::HandleEvent(event);
+            View::HandleEvent(event);
     }
     void PaintLayers(HDC dc, const RECT& paint, BaseView* stop) override
     {
         ++paints;
-        BaseView::PaintLayers(dc, paint, stop);
+        View::PaintLayers(dc, paint, stop);
     }
     void DrawStateImages(HDC dc) override
     {
         if (onDrawStateImages)
-            onDrawStateImages(*this, dc);
+            onDrawStateImages(static_cast<Self&>(*this), dc);
     }
     void DrawTextContent(HDC dc) override
     {
         if (onDrawText)
-            onDrawText(*this, dc);
+            onDrawText(static_cast<Self&>(*this), dc);
+    }
+
+protected:
+    // Called by the probe's own destructor, while it is still whole.
+    void RecordDeath()
+    {
+        if (onDestroy)
+            onDestroy(static_cast<Self&>(*this));
+        if (deaths != nullptr)
+            ++*deaths;
     }
 };
 
-// Owns its children and deletes them before itself; places them where they are and paints
-// them after its own layers.
-class ProbeContainer : public ProbeView, public IViewContainer {
+class ProbeView : public Probe<BaseView, ProbeView> {
+public:
+    using Probe<BaseView, ProbeView>::Probe;
+    ~ProbeView() override { RecordDeath(); }
+};
+
+// Owns, attaches, paints (clipped to itself) and hit-tests its children as every container
+// does; only its placement differs: a layout leaves each child where it is.
+class ProbeContainer : public Probe<ViewContainer, ProbeContainer> {
 public:
     explicit ProbeContainer(const wchar_t* name, RECT bounds = {}, uint32_t viewFlags = 0)
-        : ProbeView(name, bounds, viewFlags)
+        : Probe<ViewContainer, ProbeContainer>(name, bounds, viewFlags)
     {
         typeName = ViewTypeName::kViewContainer;
     }
-    ~ProbeContainer() override { RemoveAllChildren(); }
+    // The children die before the container's own death is recorded, as they die before
+    // their container.
+    ~ProbeContainer() override
+    {
+        SetDefersChildDeletion(false);
+        RemoveAllChildren();
+        RecordDeath();
+    }
 
     // Appends and answers the child, for building trees in one expression.
-    template <typename View>
-    View* Add(View* child)
+    template <typename Child>
+    Child* Add(Child* child)
     {
         AppendChild(child);
         return child;
     }
 
-    void* QueryViewInterface(const wchar_t* name) override
-    {
-        if (std::wcscmp(name, ViewInterfaceName::kIContainer) == 0)
-            return static_cast<IViewContainer*>(this);
-        if (std::wcscmp(name, ViewInterfaceName::kContainer) == 0)
-            return this;
-        return ProbeView::QueryViewInterface(name);
-    }
-    // The children first, as containers do: they are initialised before their parent.
-    void AttachHost(ViewHost* host, BaseView* parent, bool initNow) override
-    {
-        for (BaseView* child : children_)
-            child->AttachHost(host, this, initNow);
-        ProbeView::AttachHost(host, parent, initNow);
-    }
     void SetBounds(RECT bounds, bool needInvalidate) override
     {
-        ProbeView::SetBounds(bounds, needInvalidate);
-        for (BaseView* child : children_)
+        ++layouts;
+        BaseView::SetBounds(bounds, needInvalidate);
+        for (int32_t i = 0; i < ChildCount(); ++i) {
+            BaseView* child = ChildAt(i);
             child->SetBounds(child->IsFloating() ? child->GetBoundsInParent() : child->GetBounds(), false);
-    }
-    void PaintLayers(HDC dc, const RECT& paint, BaseView* stop) override
-    {
-        ProbeView::PaintLayers(dc, paint, stop);
-        for (BaseView* child : children_)
-            child->PaintView(dc, paint, stop);
-    }
-    BaseView* LocateView(ViewPredicate predicate, void* data, uint32_t findFlags) override
-    {
-        if ((findFlags & FindVisibleOnly) != 0 && !IsShown())
-            return nullptr;
-        if ((findFlags & FindEnabledOnly) != 0 && !IsEnabledState())
-            return nullptr;
-        if ((findFlags & FindHitTest) != 0 && !::PtInRect(&GetBounds(), *static_cast<const POINT*>(data)))
-            return nullptr;
-        if ((findFlags & FindUpdateTest) != 0 && predicate(this, data) != nullptr)
-            return nullptr;
-        const bool mouse = (findFlags & FindHitTest) == 0 || AcceptsMouse();
-        if ((findFlags & FindSelfFirst) != 0 && mouse) {
-            if (BaseView* found = predicate(this, data))
-                return found;
         }
-        const int count = static_cast<int>(children_.size());
-        for (int i = 0; i < count; ++i) {
-            BaseView* child = children_[(findFlags & FindTopmostFirst) != 0 ? count - 1 - i : i];
-            if (BaseView* found = child->LocateView(predicate, data, findFlags))
-                return found;
-        }
-        if ((findFlags & FindSelfFirst) == 0 && mouse)
-            return predicate(this, data);
-        return nullptr;
     }
-
-    BaseView* ChildAt(int32_t index) const override
-    {
-        return index >= 0 && index < ChildCount() ? children_[static_cast<size_t>(index)] : nullptr;
-    }
-    int32_t IndexOfChild(BaseView* child) const override
-    {
-        for (size_t i = 0; i < children_.size(); ++i) {
-            if (children_[i] == child)
-                return static_cast<int32_t>(i);
-        }
-        return -1;
-    }
-    bool MoveChildTo(BaseView*, int32_t) override { return false; }
-    int32_t ChildCount() const override { return static_cast<int32_t>(children_.size()); }
-    bool AppendChild(BaseView* child) override
-    {
-        if (child == nullptr)
-            return false;
-        if (GetHost() != nullptr)
-            GetHost()->AdoptSubtree(child, this);
-        else
-            child->AttachHost(nullptr, this, false);
-        children_.push_back(child);
-        return true;
-    }
-    bool InsertChild(BaseView*, int32_t) override { return false; }
-    // Hands the child to the host for later deletion when attached, as containers do.
-    bool RemoveChild(BaseView* child) override
-    {
-        const int32_t index = IndexOfChild(child);
-        return index >= 0 && RemoveChildAt(index);
-    }
-    bool RemoveChildAt(int32_t index) override
-    {
-        if (index < 0 || index >= ChildCount())
-            return false;
-        BaseView* child = children_[static_cast<size_t>(index)];
-        children_.erase(children_.begin() + index);
-        if (GetHost() != nullptr)
-            GetHost()->ScheduleDelete(child);
-        else
-            delete child;
-        return true;
-    }
-    void RemoveAllChildren() override
-    {
-        std::vector<BaseView*> children;
-        children.swap(children_);
-        for (BaseView* child : children)
-            delete child;
-    }
-
-private:
-    std::vector<BaseView*> children_;
 };
 
 } // namespace HostTest

@@ -57,17 +57,20 @@ public:
     BaseView* CreateCustomView(const wchar_t* tag) override
     {
         offered.push_back(tag);
-        ProbeView* view = nullptr;
         if (SameLayoutName(tag, L"Probe") || SameLayoutName(tag, L"Label"))
-            view = new RecordingView();
-        else if (SameLayoutName(tag, L"Box"))
-            view = new RecordingContainer();
-        else if (SameLayoutName(tag, L"Refuser"))
-            view = new RefusingContainer();
-        if (view != nullptr) {
-            view->deaths = &deaths;
-            ++made;
-        }
+            return Counted(new RecordingView());
+        if (SameLayoutName(tag, L"Box"))
+            return Counted(new RecordingContainer());
+        if (SameLayoutName(tag, L"Refuser"))
+            return Counted(new RefusingContainer());
+        return nullptr;
+    }
+
+    template <typename View>
+    View* Counted(View* view)
+    {
+        view->deaths = &deaths;
+        ++made;
         return view;
     }
 

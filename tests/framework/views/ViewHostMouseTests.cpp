@@ -44,8 +44,9 @@ protected:
         root = new ProbeContainer(L"root", RECT{0, 0, 300, 200});
         a = root->Add(new ProbeView(L"a", RECT{10, 10, 110, 90}, ViewFlagTabStop));
         b = root->Add(new ProbeView(L"b", RECT{120, 10, 220, 90}, ViewFlagTabStop));
-        for (ProbeView* view : {static_cast<ProbeView*>(root), a, b})
-            view->journal = &journal;
+        root->journal = &journal;
+        a->journal = &journal;
+        b->journal = &journal;
         ASSERT_TRUE(host.AttachRoot(root));
         // The first paint lays the tree out and moves the focus to the first tab stop; the
         // tests start from no focus.

@@ -28,8 +28,10 @@ protected:
         left = root->Add(new ProbeContainer(L"left", RECT{0, 0, 150, 200}, ViewFlagTabStop));
         inner = left->Add(new ProbeView(L"inner", RECT{10, 10, 60, 60}));
         right = root->Add(new ProbeView(L"right", RECT{150, 0, 300, 200}, ViewFlagTabStop));
-        for (ProbeView* view : {static_cast<ProbeView*>(root), static_cast<ProbeView*>(left), inner, right})
-            view->deaths = &deaths;
+        root->deaths = &deaths;
+        left->deaths = &deaths;
+        inner->deaths = &deaths;
+        right->deaths = &deaths;
         ASSERT_TRUE(host.AttachRoot(root));
     }
 
@@ -44,7 +46,8 @@ protected:
 
 TEST_F(HostTreeTest, AttachRootRegistersEveryNameAndAttachesTheTree)
 {
-    for (ProbeView* view : {static_cast<ProbeView*>(root), static_cast<ProbeView*>(left), inner, right}) {
+    for (BaseView* view : {static_cast<BaseView*>(root), static_cast<BaseView*>(left), static_cast<BaseView*>(inner),
+                           static_cast<BaseView*>(right)}) {
         SCOPED_TRACE(view->GetViewName().Text());
         EXPECT_EQ(view, host.FindViewByName(view->GetViewName().Text()));
         EXPECT_EQ(&host, view->GetHost());

@@ -1,0 +1,368 @@
+// The container's children and lifecycle: adopting, moving and removing children, the
+// IViewContainer part, attachment, visibility, attributes and its simple properties. The
+// layout, painting and search are in ViewContainerLayout.cpp, scrolling and the scroll bars
+// in ViewContainerScrolling.cpp.
+
+#include "framework/views/ViewContainer.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <vector>
+
+#include "framework/render/portable/DecimalText.h"
+#include "framework/views/ScrollBarView.h"
+#include "framework/views/ViewHost.h"
+#include "framework/views/ViewNames.h"
+#include "framework/views/portable/ViewAttributeTable.h"
+
+namespace DIDizozodor {
+
+ViewContainer::ViewContainer() = default;
+
+ViewContainer::~ViewContainer()
+{
+    // Nothing may wait for the host's message any more: the children go with the container,
+    // and no layout is asked of a view that is going.
+    defersChildDeletion_ = false;
+    std::vector<BaseView*> children;
+    children.reserve(static_cast<size_t>(children_.Size()));
+    for (int i = 0; i < children_.Size(); ++i)
+        children.push_back(static_cast<BaseView*>(children_.SlotAt(i)));
+    children_.Release();
+    for (BaseView* child : children)
+        Dispose(child);
+    vScrollBar_.reset();
+    hScrollBar_.reset();
+}
+
+const wchar_t* ViewContainer::GetTypeName() const
+{
+    return ViewTypeName::kViewContainer;
+}
+
+void* ViewContainer::QueryViewInterface(const wchar_t* name)
+{
+    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kIContainer) == 0)
+        return static_cast<IViewContainer*>(this);
+    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kContainer) == 0)
+        return this;
+    return BaseView::QueryViewInterface(name);
+}
+
+void ViewContainer::AttachHost(ViewHost* host, BaseView* parent, bool initNow)
+{
+    for (int i = 0; i < children_.Size(); ++i)
+        static_cast<BaseView*>(children_.SlotAt(i))->AttachHost(host, this, initNow);
+    if (vScrollBar_)
+        vScrollBar_->AttachHost(host, this, initNow);
+    if (hScrollBar_)
+        hScrollBar_->AttachHost(host, this, initNow);
+    BaseView::AttachHost(host, parent, initNow);
+}
+
+void ViewContainer::SetShown(bool shown)
+{
+    const bool before = IsShown();
+    BaseView::SetShown(shown);
+    if (IsShown() != before)
+        ShowChildrenByParent();
+}
+
+void ViewContainer::SetShownByParent(bool shown)
+{
+    BaseView::SetShownByParent(shown);
+    ShowChildrenByParent();
+}
+
+void ViewContainer::ShowChildrenByParent()
+{
+    const bool shown = IsShown();
+    for (int i = 0; i < children_.Size(); ++i)
+        static_cast<BaseView*>(children_.SlotAt(i))->SetShownByParent(shown);
+}
+
+void ViewContainer::SetAcceptsMouse(bool accepts)
+{
+    BaseView::SetAcceptsMouse(accepts);
+    if (vScrollBar_)
+        vScrollBar_->SetAcceptsMouse(accepts);
+    if (hScrollBar_)
+        hScrollBar_->SetAcceptsMouse(accepts);
+}
+
+void ViewContainer::ApplyAttribute(const wchar_t* name, const wchar_t* value)
+{
+    if (name == nullptr || value == nullptr) {
+        BaseView::ApplyAttribute(name, value);
+        return;
+    }
+    if (std::wcscmp(name, L"inset") == 0) {
+        int32_t edges[4] = {};
+        ReadDecimalIntList(value, TextEnd(value), edges, 4);
+        SetInsetRect(RECT{edges[0], edges[1], edges[2], edges[3]});
+    } else if (std::wcscmp(name, L"mousechild") == 0) {
+        SetRoutesMouseToChildren(ReadAttributeBool(value));
+    } else if (std::wcscmp(name, L"vscrollbar") == 0) {
+        ConfigureScrollBars(ReadAttributeBool(value), hScrollBar_ != nullptr);
+    } else if (std::wcscmp(name, L"vscrollbarstyle") == 0) {
+        ConfigureScrollBars(true, hScrollBar_ != nullptr);
+        if (vScrollBar_)
+            vScrollBar_->ApplyAttributePairs(value);
+    } else if (std::wcscmp(name, L"hscrollbar") == 0) {
+        ConfigureScrollBars(vScrollBar_ != nullptr, ReadAttributeBool(value));
+    } else if (std::wcscmp(name, L"hscrollbarstyle") == 0) {
+        ConfigureScrollBars(vScrollBar_ != nullptr, true);
+        if (hScrollBar_)
+            hScrollBar_->ApplyAttributePairs(value);
+    } else if (std::wcscmp(name, L"childpadding") == 0) {
+        SetChildSpacing(ReadDecimalInt(value, TextEnd(value), nullptr));
+    } else if (std::wcscmp(name, L"childalign") == 0) {
+        // Any other word leaves the alignment as it was.
+        if (std::wcscmp(value, L"left") == 0)
+            childHorzAlign_ = 0;
+        else if (std::wcscmp(value, L"center") == 0)
+            childHorzAlign_ = 1;
+        else if (std::wcscmp(value, L"right") == 0)
+            childHorzAlign_ = 2;
+    } else if (std::wcscmp(name, L"childvalign") == 0) {
+        if (std::wcscmp(value, L"top") == 0)
+            childVertAlign_ = 0;
+        else if (std::wcscmp(value, L"vcenter") == 0)
+            childVertAlign_ = 4;
+        else if (std::wcscmp(value, L"bottom") == 0)
+            childVertAlign_ = 8;
+    } else {
+        BaseView::ApplyAttribute(name, value);
+    }
+}
+
+RECT ViewContainer::GetInsetRect() const
+{
+    return inset_;
+}
+
+void ViewContainer::SetInsetRect(RECT inset)
+{
+    inset_ = RECT{ClampViewCoordinate(inset.left), ClampViewCoordinate(inset.top), ClampViewCoordinate(inset.right),
+                  ClampViewCoordinate(inset.bottom)};
+    RequestLayout();
+}
+
+int32_t ViewContainer::GetChildSpacing() const
+{
+    return childSpacing_;
+}
+
+void ViewContainer::SetChildSpacing(int32_t spacing)
+{
+    childSpacing_ = ClampViewCoordinate(std::max(spacing, 0));
+    RequestLayout();
+}
+
+int32_t ViewContainer::GetChildHorzAlign() const
+{
+    return childHorzAlign_;
+}
+
+void ViewContainer::SetChildHorzAlign(int32_t align)
+{
+    childHorzAlign_ = align;
+    RequestLayout();
+}
+
+int32_t ViewContainer::GetChildVertAlign() const
+{
+    return childVertAlign_;
+}
+
+void ViewContainer::SetChildVertAlign(int32_t align)
+{
+    childVertAlign_ = align;
+    RequestLayout();
+}
+
+bool ViewContainer::OwnsChildren() const
+{
+    return ownsChildren_;
+}
+
+void ViewContainer::SetOwnsChildren(bool owns)
+{
+    ownsChildren_ = owns;
+}
+
+bool ViewContainer::DefersChildDeletion() const
+{
+    return defersChildDeletion_;
+}
+
+void ViewContainer::SetDefersChildDeletion(bool defers)
+{
+    defersChildDeletion_ = defers;
+}
+
+bool ViewContainer::RoutesMouseToChildren() const
+{
+    return routesMouseToChildren_;
+}
+
+void ViewContainer::SetRoutesMouseToChildren(bool routes)
+{
+    routesMouseToChildren_ = routes;
+}
+
+int32_t ViewContainer::NextSelectableIndex(int32_t start, bool forward)
+{
+    const int32_t count = ChildCount();
+    if (count == 0)
+        return -1;
+    start = std::min(std::max(start, 0), count - 1);
+    const auto selectable = [this](int32_t index) {
+        BaseView* child = ChildAt(index);
+        return child->QueryViewInterface(ViewInterfaceName::kListItem) != nullptr && child->IsShown()
+            && child->IsEnabledState();
+    };
+    if (forward) {
+        for (int32_t i = start; i < count; ++i) {
+            if (selectable(i))
+                return i;
+        }
+        return -1;
+    }
+    for (int32_t i = start; i >= 0; --i) {
+        if (selectable(i))
+            return i;
+    }
+    return NextSelectableIndex(0, true);
+}
+
+BaseView* ViewContainer::ChildAt(int32_t index) const
+{
+    return static_cast<BaseView*>(children_.SafeSlotAt(index));
+}
+
+int32_t ViewContainer::IndexOfChild(BaseView* child) const
+{
+    return child != nullptr ? children_.PositionOf(child) : -1;
+}
+
+int32_t ViewContainer::ChildCount() const
+{
+    return children_.Size();
+}
+
+bool ViewContainer::CanAdopt(BaseView* view) const
+{
+    if (view == nullptr || view == this)
+        return false;
+    for (const BaseView* ancestor = GetParentView(); ancestor != nullptr; ancestor = ancestor->GetParentView()) {
+        if (ancestor == view)
+            return false;
+    }
+    // A host's root belongs to the host, which deletes it.
+    if (view->GetHost() != nullptr && view->GetHost()->RootView() == view)
+        return false;
+    // Listed by two containers, it would be deleted twice.
+    if (BaseView* parent = view->GetParentView()) {
+        auto* holder = static_cast<IViewContainer*>(parent->QueryViewInterface(ViewInterfaceName::kIContainer));
+        if (holder != nullptr && holder->IndexOfChild(view) >= 0)
+            return false;
+    }
+    return true;
+}
+
+void ViewContainer::Adopt(BaseView* child)
+{
+    if (ViewHost* host = GetHost())
+        host->AdoptSubtree(child, this);
+    else
+        child->AttachHost(nullptr, this, false);
+    // Also a child hidden by its previous container is shown again in a shown one.
+    child->SetShownByParent(IsShown());
+    RequestLayout();
+}
+
+bool ViewContainer::AppendChild(BaseView* child)
+{
+    if (!CanAdopt(child) || !children_.PushBack(child))
+        return false;
+    Adopt(child);
+    return true;
+}
+
+bool ViewContainer::InsertChild(BaseView* child, int32_t index)
+{
+    // Checked before the view is attached, initialised and named in the host: a view that
+    // cannot be placed stays the caller's, untouched.
+    if (index < 0 || index > ChildCount() || !CanAdopt(child) || !children_.InsertBefore(index, child))
+        return false;
+    Adopt(child);
+    return true;
+}
+
+bool ViewContainer::MoveChildTo(BaseView* child, int32_t index)
+{
+    const int32_t from = IndexOfChild(child);
+    // After the child leaves its place there are count - 1 others: it can go before any of
+    // them or after the last. Checked first, so that a bad index loses nothing.
+    if (from < 0 || index < 0 || index >= ChildCount())
+        return false;
+    if (from == index)
+        return true;
+    RequestLayout();
+    children_.EraseAt(from);
+    // The array keeps a spare slot, so putting back what was just taken out never allocates.
+    const bool inserted = children_.InsertBefore(index, child);
+    (void)inserted;
+    return true;
+}
+
+void ViewContainer::Dispose(BaseView* child)
+{
+    if (!ownsChildren_) {
+        // The owner keeps the view; it no longer names this container as its parent.
+        child->AttachHost(child->GetHost(), nullptr, false);
+        return;
+    }
+    if (defersChildDeletion_ && GetHost() != nullptr)
+        GetHost()->ScheduleDelete(child);
+    else
+        delete child;
+}
+
+bool ViewContainer::RemoveListedChild(BaseView* child)
+{
+    const int32_t index = IndexOfChild(child);
+    if (index < 0)
+        return false;
+    RequestLayout();
+    // Out of the list before it goes, so that code run by its death never finds it there.
+    children_.EraseAt(index);
+    Dispose(child);
+    return true;
+}
+
+bool ViewContainer::RemoveChild(BaseView* child)
+{
+    return RemoveListedChild(child);
+}
+
+bool ViewContainer::RemoveChildAt(int32_t index)
+{
+    BaseView* child = ChildAt(index);
+    return child != nullptr && ViewContainer::RemoveChild(child);
+}
+
+void ViewContainer::RemoveAllChildren()
+{
+    std::vector<BaseView*> children;
+    children.reserve(static_cast<size_t>(children_.Size()));
+    for (int i = 0; i < children_.Size(); ++i)
+        children.push_back(static_cast<BaseView*>(children_.SlotAt(i)));
+    children_.Release();
+    for (BaseView* child : children)
+        Dispose(child);
+    RequestLayout();
+}
+
+} // namespace DIDizozodor
