@@ -4,6 +4,7 @@
 
 #include "framework/views/BaseView.h"
 #include "framework/views/HorizontalLayout.h"
+#include "framework/views/TabLayout.h"
 #include "framework/views/TileLayout.h"
 #include "framework/views/VerticalLayout.h"
 #include "framework/views/ViewContainer.h"
@@ -38,6 +39,7 @@ const LayoutTag kLayoutTags[] = {
     {L"HorizontalLayout", &Make<HorizontalLayout>, false},
     {L"HLayout", &Make<HorizontalLayout>, false},
     {L"TileLayout", &Make<TileLayout>, false},
+    {L"TabLayout", &Make<TabLayout>, false},
 };
 
 } // namespace
