@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "framework/views/BaseView.h"
+#include "framework/views/ChildLayout.h"
 #include "framework/views/HorizontalLayout.h"
 #include "framework/views/TabLayout.h"
 #include "framework/views/TileLayout.h"
@@ -40,6 +41,7 @@ const LayoutTag kLayoutTags[] = {
     {L"HLayout", &Make<HorizontalLayout>, false},
     {L"TileLayout", &Make<TileLayout>, false},
     {L"TabLayout", &Make<TabLayout>, false},
+    {L"ChildLayout", &Make<ChildLayout>, false},
 };
 
 } // namespace
