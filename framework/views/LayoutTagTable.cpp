@@ -1,0 +1,61 @@
+#include "framework/views/LayoutTagTable.h"
+
+#include <cwchar>
+
+#include "framework/views/BaseView.h"
+#include "framework/views/ChildLayout.h"
+#include "framework/views/HorizontalLayout.h"
+#include "framework/views/TabLayout.h"
+#include "framework/views/TileLayout.h"
+#include "framework/views/VerticalLayout.h"
+#include "framework/views/ViewContainer.h"
+#include "framework/views/portable/LayoutNames.h"
+
+namespace DIDizozodor {
+
+namespace {
+
+using LayoutViewFactory = BaseView* (*)();
+
+template <typename View>
+BaseView* Make()
+{
+    return new View();
+}
+
+struct LayoutTag {
+    const wchar_t* name;
+    LayoutViewFactory make;
+    // Layout files have always had to spell a few tags exactly ("GifAnim").
+    bool exactCase;
+};
+
+// One line per tag. Views built later join here as they arrive; until then their tags reach
+// the application's callback like any unknown tag.
+const LayoutTag kLayoutTags[] = {
+    {L"Control", &Make<BaseView>, false},
+    {L"Container", &Make<ViewContainer>, false},
+    {L"VerticalLayout", &Make<VerticalLayout>, false},
+    {L"VLayout", &Make<VerticalLayout>, false},
+    {L"HorizontalLayout", &Make<HorizontalLayout>, false},
+    {L"HLayout", &Make<HorizontalLayout>, false},
+    {L"TileLayout", &Make<TileLayout>, false},
+    {L"TabLayout", &Make<TabLayout>, false},
+    {L"ChildLayout", &Make<ChildLayout>, false},
+};
+
+} // namespace
+
+BaseView* CreateLayoutTagView(const wchar_t* tag)
+{
+    if (tag == nullptr)
+        return nullptr;
+    for (const LayoutTag& entry : kLayoutTags) {
+        const bool same = entry.exactCase ? std::wcscmp(entry.name, tag) == 0 : SameLayoutName(entry.name, tag);
+        if (same)
+            return entry.make();
+    }
+    return nullptr;
+}
+
+} // namespace DIDizozodor
