@@ -3,9 +3,16 @@
 #include <cwchar>
 
 #include "framework/views/BaseView.h"
+#include "framework/views/ButtonView.h"
+#include "framework/views/CheckBoxView.h"
 #include "framework/views/ChildLayout.h"
 #include "framework/views/HorizontalLayout.h"
+#include "framework/views/LabelView.h"
+#include "framework/views/OptionView.h"
+#include "framework/views/ProgressBarView.h"
+#include "framework/views/SliderView.h"
 #include "framework/views/TabLayout.h"
+#include "framework/views/TextView.h"
 #include "framework/views/TileLayout.h"
 #include "framework/views/VerticalLayout.h"
 #include "framework/views/ViewContainer.h"
@@ -42,6 +49,13 @@ const LayoutTag kLayoutTags[] = {
     {L"TileLayout", &Make<TileLayout>, false},
     {L"TabLayout", &Make<TabLayout>, false},
     {L"ChildLayout", &Make<ChildLayout>, false},
+    {L"Label", &Make<LabelView>, false},
+    {L"Text", &Make<TextView>, false},
+    {L"Button", &Make<ButtonView>, false},
+    {L"Option", &Make<OptionView>, false},
+    {L"CheckBox", &Make<CheckBoxView>, false},
+    {L"Progress", &Make<ProgressBarView>, false},
+    {L"Slider", &Make<SliderView>, false},
 };
 
 } // namespace
