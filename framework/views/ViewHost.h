@@ -125,7 +125,8 @@ public:
     // same record, so those descriptors show it again.
     void ClearImages(bool shared);
 
-    // Class defaults and window attributes.
+    // Class defaults and window attributes. Class names are matched ignoring the case of
+    // A..Z, as the layout builder matches tags.
     void SetClassDefaults(const wchar_t* className, const wchar_t* attributes, bool shared = false);
     const wchar_t* ClassDefaults(const wchar_t* className);
     void ClearClassDefaults(bool shared);

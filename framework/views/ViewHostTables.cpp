@@ -10,6 +10,7 @@
 #include "framework/render/portable/ColorHSL.h"
 #include "framework/resources/ImageEntry.h"
 #include "framework/views/ViewHostShared.h"
+#include "framework/views/portable/LayoutNames.h"
 
 namespace DIDizozodor {
 
@@ -91,14 +92,16 @@ void ViewHost::SetClassDefaults(const wchar_t* className, const wchar_t* attribu
     if (className == nullptr || className[0] == L'\0')
         return;
     OwnedStringMap<UIString>& table = UsesSharedTables(shared) ? HostShared().classDefaults : classDefaults_;
-    (void)table.Replace(className, std::make_unique<UIString>(attributes));
+    // Layout files match tags ignoring case, so "<LABEL>" must find the defaults of "Label".
+    (void)table.Replace(FoldedLayoutName(className).Text(), std::make_unique<UIString>(attributes));
 }
 
 const wchar_t* ViewHost::ClassDefaults(const wchar_t* className)
 {
-    UIString* text = classDefaults_.Find(className);
+    const UIString key = FoldedLayoutName(className);
+    UIString* text = classDefaults_.Find(key.Text());
     if (text == nullptr)
-        text = HostShared().classDefaults.Find(className);
+        text = HostShared().classDefaults.Find(key.Text());
     return text != nullptr ? text->Text() : nullptr;
 }
 

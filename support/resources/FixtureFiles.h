@@ -20,6 +20,12 @@ inline std::string TestSkinArchivePath()
     return KORVEL_TEST_SKIN_ZIP;
 }
 
+// The archive packed from fixtures/layouts.
+inline std::string TestLayoutsArchivePath()
+{
+    return KORVEL_TEST_LAYOUTS_ZIP;
+}
+
 // A build path as the program under test can open it: build paths are Unix paths, and under
 // Wine they lie on drive Z:.
 inline std::string ReachablePath(const std::string& path)

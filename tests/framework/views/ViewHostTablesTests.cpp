@@ -303,7 +303,9 @@ TEST_F(HostTablesTest, ClassDefaultsAreReplacedAndLookedUpOwnFirst)
     ViewHost other;
     EXPECT_STREQ(L"font=\"1\"", other.ClassDefaults(L"Label"));
     EXPECT_EQ(nullptr, other.ClassDefaults(L"Button"));
-    EXPECT_EQ(nullptr, host.ClassDefaults(L"button"));
+    // Layout tags are matched ignoring case, and so are the defaults of their classes.
+    EXPECT_STREQ(L"textcolor=\"#FFFFFFFF\"", host.ClassDefaults(L"button"));
+    EXPECT_STREQ(L"font=\"1\"", other.ClassDefaults(L"LABEL"));
     host.ClearClassDefaults(false);
     EXPECT_EQ(nullptr, host.ClassDefaults(L"Button"));
     EXPECT_STREQ(L"font=\"1\"", host.ClassDefaults(L"Label"));

@@ -1,0 +1,14 @@
+#pragma once
+
+// The views the layout builder makes for the framework's own tags.
+
+namespace DIDizozodor {
+
+class BaseView;
+
+// A new view for a built-in tag (matched ignoring case, except where a tag asks for its exact
+// spelling); none for a tag the framework does not know, which the builder then offers to
+// the application.
+BaseView* CreateLayoutTagView(const wchar_t* tag);
+
+} // namespace DIDizozodor

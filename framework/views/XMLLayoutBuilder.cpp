@@ -1,0 +1,210 @@
+#include "framework/views/XMLLayoutBuilder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "framework/render/portable/DecimalText.h"
+#include "framework/resources/ResourceBytes.h"
+#include "framework/resources/SkinSource.h"
+#include "framework/views/BaseView.h"
+#include "framework/views/IViewContainer.h"
+#include "framework/views/IXMLLayoutBuilderCallback.h"
+#include "framework/views/LayoutHostSettings.h"
+#include "framework/views/LayoutNesting.h"
+#include "framework/views/LayoutTagTable.h"
+#include "framework/views/ViewHost.h"
+#include "framework/views/ViewNames.h"
+#include "framework/views/portable/LayoutNames.h"
+
+namespace DIDizozodor {
+
+namespace {
+
+constexpr wchar_t kByteOrderMark = 0xFEFF;
+constexpr wchar_t kNestedTooDeeply[] = L"Layouts nested too deeply";
+constexpr wchar_t kNoResource[] = L"Could not find resource";
+constexpr wchar_t kNoRootElement[] = L"No root element";
+
+int32_t ReadNumber(const wchar_t* value)
+{
+    return ReadDecimalInt(value, TextEnd(value), nullptr);
+}
+
+} // namespace
+
+BaseView* XMLLayoutBuilder::LoadLayout(const wchar_t* source, IXMLLayoutBuilderCallback* callback, ViewHost* host,
+                                       BaseView* parent)
+{
+    LayoutNestingScope nesting;
+    if (!nesting.Allowed()) {
+        document_.RecordLoadFailure(kNestedTooDeeply);
+        return nullptr;
+    }
+    resourceType_ = nullptr;
+    if (source == nullptr)
+        source = L"";
+    const wchar_t* text = source[0] == kByteOrderMark ? source + 1 : source;
+    const bool loaded =
+        text[0] == L'<' ? document_.LoadText(text) : LoadSkinFile(document_, source, MarkupEncoding::Utf8);
+    return BuildLoaded(loaded, callback, host, parent);
+}
+
+BaseView* XMLLayoutBuilder::LoadLayout(UINT resourceId, const wchar_t* resType, IXMLLayoutBuilderCallback* callback,
+                                       ViewHost* host, BaseView* parent)
+{
+    LayoutNestingScope nesting;
+    if (!nesting.Allowed()) {
+        document_.RecordLoadFailure(kNestedTooDeeply);
+        return nullptr;
+    }
+    resourceType_ = resType;
+    std::vector<uint8_t> bytes;
+    bool loaded = false;
+    if (resType == nullptr || !CopyResourceBytes(ViewHost::ResourceModule(), resType, resourceId, &bytes))
+        document_.RecordLoadFailure(kNoResource);
+    else
+        loaded = document_.LoadBytes(bytes.data(), bytes.size(), MarkupEncoding::Utf8);
+    return BuildLoaded(loaded, callback, host, parent);
+}
+
+BaseView* XMLLayoutBuilder::BuildLoaded(bool loaded, IXMLLayoutBuilderCallback* callback, ViewHost* host,
+                                        BaseView* parent)
+{
+    if (!loaded)
+        return nullptr;
+    // A text that parses but holds no element (empty, only a byte-order mark, only comments)
+    // is a layout that failed to load, not an empty window.
+    if (!document_.RootElement().Exists()) {
+        document_.RecordLoadFailure(kNoRootElement);
+        return nullptr;
+    }
+    return BuildViews(callback, host, parent);
+}
+
+BaseView* XMLLayoutBuilder::BuildViews(IXMLLayoutBuilderCallback* callback, ViewHost* host, BaseView* parent)
+{
+    callback_ = callback;
+    const MarkupNode root = document_.RootElement();
+    if (!root.Exists())
+        return nullptr;
+    if (host != nullptr) {
+        ApplyLayoutResources(root, *host);
+        ApplyLayoutWindowAttributes(root, *host);
+    }
+    return BuildLevel(root, parent, host);
+}
+
+BaseView* XMLLayoutBuilder::BuildLevel(const MarkupNode& element, BaseView* parent, ViewHost* host)
+{
+    BaseView* first = nullptr;
+    IViewContainer* container = nullptr;
+    bool containerAsked = false;
+    for (MarkupNode child = element.FirstChild(); child.Exists(); child = child.NextSibling()) {
+        const wchar_t* tag = child.TagName();
+        if (IsLayoutResourceTag(tag))
+            continue;
+        BaseView* view = nullptr;
+        bool levelStops = false;
+        if (SameLayoutName(tag, L"Include"))
+            view = BuildInclude(child, parent, host);
+        else
+            view = BuildElement(child, parent, host, container, containerAsked, levelStops);
+        if (levelStops)
+            return first;
+        if (view == nullptr)
+            continue;
+        if (first == nullptr)
+            first = view;
+        // Without a parent only the first view is kept: nothing would hold later ones, so
+        // they are not built at all.
+        if (parent == nullptr)
+            break;
+    }
+    return first;
+}
+
+BaseView* XMLLayoutBuilder::BuildElement(const MarkupNode& element, BaseView* parent, ViewHost* host,
+                                         IViewContainer*& container, bool& containerAsked, bool& levelStops)
+{
+    const wchar_t* tag = element.TagName();
+    // A tree node goes into its parent node or tree; at the top it has neither to ask.
+    if (parent == nullptr && SameLayoutName(tag, L"TreeNode"))
+        return nullptr;
+    BaseView* view = CreateView(tag);
+    if (view == nullptr)
+        return nullptr;
+    if (element.HasChildElements())
+        (void)BuildLevel(element, view, host);
+    if (parent != nullptr) {
+        if (!containerAsked) {
+            container = static_cast<IViewContainer*>(parent->QueryViewInterface(ViewInterfaceName::kIContainer));
+            containerAsked = true;
+        }
+        if (container == nullptr) {
+            // Views inside a view that holds none are dropped, and so is the rest of the level.
+            delete view;
+            levelStops = true;
+            return nullptr;
+        }
+        if (!container->AppendChild(view)) {
+            delete view;
+            return nullptr;
+        }
+    }
+    ApplyAttributes(element, *view, host);
+    return view;
+}
+
+BaseView* XMLLayoutBuilder::BuildInclude(const MarkupNode& element, BaseView* parent, ViewHost* host)
+{
+    if (!element.HasAnyAttribute())
+        return nullptr;
+    const wchar_t* countText = FindLayoutAttribute(element, L"count");
+    const int32_t count = countText != nullptr ? ReadNumber(countText) : 1;
+    const wchar_t* source = FindLayoutAttribute(element, L"source");
+    if (source == nullptr || count <= 0)
+        return nullptr;
+    const int32_t repeats = std::min<int32_t>(count, LayoutNestingScope::kMaxIncludeCount);
+    for (int32_t i = 0; i < repeats && LayoutNestingScope::CanEnterAnother(); ++i) {
+        XMLLayoutBuilder included;
+        BaseView* view = resourceType_ != nullptr
+                             ? included.LoadLayout(static_cast<UINT>(ReadNumber(source)), resourceType_, callback_,
+                                                   host, parent)
+                             : included.LoadLayout(source, callback_, host, parent);
+        // With a parent the included views are in it already. Without one the level keeps
+        // the first view it gets; nothing would hold further copies, so none is built.
+        if (view != nullptr && parent == nullptr)
+            return view;
+    }
+    return nullptr;
+}
+
+BaseView* XMLLayoutBuilder::CreateView(const wchar_t* tag)
+{
+    if (BaseView* view = CreateLayoutTagView(tag))
+        return view;
+    return callback_ != nullptr ? callback_->CreateCustomView(tag) : nullptr;
+}
+
+void XMLLayoutBuilder::ApplyAttributes(const MarkupNode& element, BaseView& view, ViewHost* host)
+{
+    // The view's parent stays as the container set it, and a view that was attached already
+    // (built into a live parent) stays attached.
+    ViewHost* const hostBefore = view.GetHost();
+    BaseView* const parent = view.GetParentView();
+    if (host != nullptr) {
+        view.AttachHost(host, parent, false);
+        if (const wchar_t* defaults = host->ClassDefaults(element.TagName()))
+            view.ApplyAttributePairs(defaults);
+    }
+    const int count = element.AttributeCount();
+    for (int i = 0; i < count; ++i)
+        view.ApplyAttribute(element.AttributeNameAt(i), element.AttributeValueAt(i));
+    // Attached only while its attributes were applied, so fonts and images could be found; the
+    // host attaches the tree for real later.
+    if (host != nullptr && hostBefore != host)
+        view.AttachHost(hostBefore, parent, false);
+}
+
+} // namespace DIDizozodor
