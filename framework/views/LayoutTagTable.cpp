@@ -3,6 +3,12 @@
 #include <cwchar>
 
 #include "framework/views/BaseView.h"
+#include "framework/views/ChildLayout.h"
+#include "framework/views/HorizontalLayout.h"
+#include "framework/views/TabLayout.h"
+#include "framework/views/TileLayout.h"
+#include "framework/views/VerticalLayout.h"
+#include "framework/views/ViewContainer.h"
 #include "framework/views/portable/LayoutNames.h"
 
 namespace DIDizozodor {
@@ -28,6 +34,14 @@ struct LayoutTag {
 // the application's callback like any unknown tag.
 const LayoutTag kLayoutTags[] = {
     {L"Control", &Make<BaseView>, false},
+    {L"Container", &Make<ViewContainer>, false},
+    {L"VerticalLayout", &Make<VerticalLayout>, false},
+    {L"VLayout", &Make<VerticalLayout>, false},
+    {L"HorizontalLayout", &Make<HorizontalLayout>, false},
+    {L"HLayout", &Make<HorizontalLayout>, false},
+    {L"TileLayout", &Make<TileLayout>, false},
+    {L"TabLayout", &Make<TabLayout>, false},
+    {L"ChildLayout", &Make<ChildLayout>, false},
 };
 
 } // namespace

@@ -31,6 +31,16 @@ int32_t ReadNumber(const wchar_t* value)
     return ReadDecimalInt(value, TextEnd(value), nullptr);
 }
 
+// Deletes a view the layout cannot place. Its children had their attributes applied on the
+// host and may have left themselves there (an option group, a timer); attached again, every
+// view of the subtree tells the host as it dies.
+void DiscardView(BaseView* view, ViewHost* host)
+{
+    if (host != nullptr && view->GetHost() == nullptr)
+        view->AttachHost(host, nullptr, false);
+    delete view;
+}
+
 } // namespace
 
 BaseView* XMLLayoutBuilder::LoadLayout(const wchar_t* source, IXMLLayoutBuilderCallback* callback, ViewHost* host,
@@ -143,12 +153,12 @@ BaseView* XMLLayoutBuilder::BuildElement(const MarkupNode& element, BaseView* pa
         }
         if (container == nullptr) {
             // Views inside a view that holds none are dropped, and so is the rest of the level.
-            delete view;
+            DiscardView(view, host);
             levelStops = true;
             return nullptr;
         }
         if (!container->AppendChild(view)) {
-            delete view;
+            DiscardView(view, host);
             return nullptr;
         }
     }

@@ -4,6 +4,7 @@
 // views for a few tags of its own and remembers every tag it was offered, and a view that
 // records the attributes it is given and what it saw at that moment.
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ public:
     std::vector<AppliedAttribute> applied;
 };
 
+// "tick" starts a host timer of id 7, as views that animate do once they have a host.
+class TickingView : public RecordingView {
+public:
+    void ApplyAttribute(const wchar_t* name, const wchar_t* value) override
+    {
+        if (std::wcscmp(name, L"tick") == 0 && GetHost() != nullptr)
+            GetHost()->StartViewTimer(this, 7, 10000);
+        RecordingView::ApplyAttribute(name, value);
+    }
+};
+
 class RecordingContainer : public ProbeContainer {
 public:
     RecordingContainer() : ProbeContainer(L"") {}
@@ -50,7 +62,8 @@ public:
     bool AppendChild(BaseView*) override { return false; }
 };
 
-// "Probe": a RecordingView; "Box": a RecordingContainer; "Refuser": a RefusingContainer.
+// "Probe": a RecordingView; "Box": a RecordingContainer; "Refuser": a RefusingContainer;
+// "Ticker": a TickingView.
 // Every view it makes counts its death in `deaths`.
 class ProbeViewFactory : public IXMLLayoutBuilderCallback {
 public:
@@ -63,6 +76,8 @@ public:
             return Counted(new RecordingContainer());
         if (SameLayoutName(tag, L"Refuser"))
             return Counted(new RefusingContainer());
+        if (SameLayoutName(tag, L"Ticker"))
+            return Counted(new TickingView());
         return nullptr;
     }
 
@@ -71,10 +86,13 @@ public:
     {
         view->deaths = &deaths;
         ++made;
+        madeViews.push_back(view);
         return view;
     }
 
     std::vector<std::wstring> offered;
+    // Compared only: some may be gone.
+    std::vector<BaseView*> madeViews;
     int made = 0;
     int deaths = 0;
 };

@@ -255,3 +255,17 @@ TEST_F(LayoutBuilderTest, BuildViewsBuildsADocumentLoadedByOtherMeans)
     XMLLayoutBuilder empty;
     EXPECT_EQ(nullptr, empty.BuildViews(&factory, &host, nullptr));
 }
+
+TEST_F(LayoutBuilderTest, ADroppedViewLeavesNothingOfItsSubtreeWithTheHost)
+{
+    const std::unique_ptr<BaseView> root =
+        Build(L"<Window><Box><Probe><Box><Ticker tick=\"1\"/></Box></Probe><Refuser><Ticker tick=\"1\"/></Refuser>"
+              L"</Box></Window>");
+    ASSERT_NE(nullptr, root.get());
+    // Box, Probe, inner Box and its ticker, the refuser and its ticker.
+    ASSERT_EQ(6u, factory.madeViews.size());
+    EXPECT_EQ(3, factory.deaths);
+    // The ticker inside the dropped box started a timer while its attributes were applied;
+    // it took the timer with it.
+    EXPECT_FALSE(host.StopViewTimer(factory.madeViews[3], 7));
+}

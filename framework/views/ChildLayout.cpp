@@ -1,0 +1,57 @@
+#include "framework/views/ChildLayout.h"
+
+#include <cwchar>
+
+#include "framework/views/LayoutNesting.h"
+#include "framework/views/ViewNames.h"
+#include "framework/views/XMLLayoutBuilder.h"
+
+namespace DIDizozodor {
+
+ChildLayout::ChildLayout() = default;
+
+const wchar_t* ChildLayout::GetTypeName() const
+{
+    return ViewTypeName::kChildLayout;
+}
+
+void* ChildLayout::QueryViewInterface(const wchar_t* name)
+{
+    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kChildLayout) == 0)
+        return this;
+    return BaseView::QueryViewInterface(name);
+}
+
+void ChildLayout::InitView()
+{
+    if (xmlFile_.IsBlank())
+        return;
+    // The new content is attached, and so initialised, inside this scope: a child layout in
+    // it that names this file again counts as nested, and the nesting ends.
+    LayoutNestingScope nesting;
+    if (!nesting.Allowed())
+        return;
+    XMLLayoutBuilder builder;
+    BaseView* content = builder.LoadLayout(xmlFile_.Text(), nullptr, GetHost(), nullptr);
+    if (content == nullptr) {
+        RemoveAllChildren();
+        return;
+    }
+    if (!AppendChild(content))
+        delete content;
+}
+
+void ChildLayout::ApplyAttribute(const wchar_t* name, const wchar_t* value)
+{
+    if (name != nullptr && value != nullptr && std::wcscmp(name, L"xmlfile") == 0)
+        SetXmlFile(value);
+    else
+        ViewContainer::ApplyAttribute(name, value);
+}
+
+void ChildLayout::SetXmlFile(const wchar_t* file)
+{
+    xmlFile_.SetText(file);
+}
+
+} // namespace DIDizozodor
