@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/views/HorizontalLayout.h"
-#include "framework/views/VerticalLayout.h"
 #include "framework/views/ViewNames.h"
 #include "framework/views/WindowBase.h"
 #include "framework/views/portable/LayoutNames.h"
@@ -108,11 +106,6 @@ public:
             };
             return button;
         }
-        // Until the builder knows the layouts itself.
-        if (SameLayoutName(tag, L"VerticalLayout"))
-            return new VerticalLayout;
-        if (SameLayoutName(tag, L"HorizontalLayout"))
-            return new HorizontalLayout;
         return nullptr;
     }
 
