@@ -17,7 +17,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev zlib1g-dev googletest
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev libstb-dev
-    wine wine64 xvfb xauth pulseaudio pulseaudio-utils xdotool imagemagick
+    wine wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils xdotool imagemagick
 )
 
 say() { printf '== %s\n' "$*"; }
@@ -64,7 +64,7 @@ start_display() {
     mkdir -p "$STATE_DIR"
     local number_file=$STATE_DIR/xvfb-display
     : >"$number_file"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
     STARTED_XVFB_PID=$!
     local tries=0
     while [ ! -s "$number_file" ]; do
@@ -76,6 +76,10 @@ start_display() {
         sleep 0.1
     done
     export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+    # A strip along the bottom kept free as a taskbar keeps it, so that the work area is not
+    # the whole screen and windows maximised to it show that they are. Wine reads it when its
+    # desktop starts; -noreset keeps it there while no program is connected.
+    xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1920, 1040"
     say "started Xvfb on $DISPLAY"
 }
 
