@@ -34,7 +34,13 @@ SliderView* FindImmediateSlider(ViewHost& host, const wchar_t* name)
 } // namespace
 
 KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd()
-    : translations_(::GetUserDefaultUILanguage())
+    : KorvelAudioSettingFrameWnd(EngineSettingsLocation(), PostureLocation())
+{
+}
+
+KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt,
+                                                       const RegistryLocation& postureAt)
+    : translations_(::GetUserDefaultUILanguage()), settings_(settingsAt), posture_(postureAt)
 {
     translations_.FillTranslations();
 }

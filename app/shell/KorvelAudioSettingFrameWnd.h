@@ -63,6 +63,9 @@ public:
     bool IsSpectrumRunning() const { return spectrumThread_ && spectrumThread_->IsRunning(); }
 
 protected:
+    // Settings and posture watched elsewhere than at the engine's and the PC maker's keys.
+    KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt, const RegistryLocation& postureAt);
+
     // The primary screen's width, which picks the layout; a test can pretend another screen.
     virtual int PrimaryScreenWidth() const;
 
