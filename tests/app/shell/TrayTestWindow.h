@@ -4,6 +4,7 @@
 // every message first, and what it leaves goes on to the window's own handling. The messages
 // the tray's work shows up as (commands, WM_NULL, WM_CLOSE, WM_DESTROY) are written to the log.
 
+#include <functional>
 #include <string>
 
 #include "app/shell/PanelTray.h"
@@ -48,6 +49,8 @@ public:
             break;
         case WM_DESTROY:
             log_.Add("destroy");
+            if (whileDestroyed)
+                whileDestroyed();
             break;
         default:
             break;
@@ -56,6 +59,8 @@ public:
     }
 
     PanelTray tray;
+    // Runs at WM_DESTROY after the tray had it, while the window still exists.
+    std::function<void()> whileDestroyed;
 
 private:
     TrayLog& log_;
