@@ -26,7 +26,7 @@ void PanelTray::RemoveTrayIcon()
 bool PanelTray::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     if (message == kMsgTrayIcon) {
-        // Version-0 callbacks: wParam is the icon's id, lParam the mouse message.
+        // The message is the tray's whatever the id; only our own icon's clicks act.
         if (wParam == kTrayIconId)
             OnIconCallback(lParam);
         result = 0;

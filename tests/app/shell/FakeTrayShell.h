@@ -33,7 +33,10 @@ public:
     {
         records.push_back(record);
         windowAliveAtCall.push_back(::IsWindow(record.hWnd) != FALSE);
-        log_.Add(operation == NIM_ADD ? "add" : operation == NIM_MODIFY ? "modify" : operation == NIM_DELETE ? "delete" : "?");
+        log_.Add(operation == NIM_ADD      ? "add"
+                 : operation == NIM_MODIFY ? "modify"
+                 : operation == NIM_DELETE ? "delete"
+                                           : "?");
         if (answers.empty())
             return true;
         const bool answer = answers.front();

@@ -65,7 +65,7 @@ TEST(PanelShellResources, Menu130IsOnePopupWithSettingsAndQuit)
 TEST(PanelShellResources, Icon128Carries16And32And48PixelImagesWithAlpha)
 {
     const HMODULE module = ::GetModuleHandleW(nullptr);
-    const HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(kPanelIconResource), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    const HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(kPanelIconResource), RT_GROUP_ICON);
     ASSERT_NE(nullptr, found);
     const auto* group = static_cast<const uint8_t*>(::LockResource(::LoadResource(module, found)));
     ASSERT_NE(nullptr, group);
@@ -107,7 +107,9 @@ TEST(PanelShellResources, TheSmallIconDrawsItsTileAndBarsOverAnyBackground)
             pixels[i] = background;
         ASSERT_TRUE(::DrawIconEx(dc.get(), 0, 0, icon.get(), 16, 16, 0, nullptr, DI_NORMAL));
         ::GdiFlush();
-        const auto channel = [&](int x, int y, int shift) { return static_cast<int>((pixels[y * 16 + x] >> shift) & 0xFF); };
+        const auto channel = [&](int x, int y, int shift) {
+            return static_cast<int>((pixels[y * 16 + x] >> shift) & 0xFF);
+        };
         const int back = static_cast<int>(background & 0xFF);
 
         // The rounded corner lets the taskbar through.
