@@ -4,6 +4,7 @@
 
 #include "app/shell/PanelLayoutChoice.h"
 #include "app/shell/PanelMessages.h"
+#include "app/shell/WindowCommands.h"
 #include "app/views/KVOptionUI.h"
 #include "app/views/KVSliderUI.h"
 #include "app/views/SpectrumUI.h"
@@ -40,7 +41,8 @@ KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd()
 
 KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt,
                                                        const RegistryLocation& postureAt)
-    : translations_(::GetUserDefaultUILanguage()), settings_(settingsAt), posture_(postureAt)
+    : tray_(trayShell_, ::GetModuleHandleW(nullptr)), translations_(::GetUserDefaultUILanguage()),
+      settings_(settingsAt), posture_(postureAt)
 {
     translations_.FillTranslations();
 }
@@ -64,6 +66,9 @@ const wchar_t* KorvelAudioSettingFrameWnd::ClassName() const
 
 LRESULT KorvelAudioSettingFrameWnd::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT result = 0;
+    if (tray_.HandleMessage(message, wParam, lParam, result))
+        return result;
     return WindowBase::HandleWindowMessage(message, wParam, lParam);
 }
 
@@ -198,6 +203,7 @@ void KorvelAudioSettingFrameWnd::ClearListeners()
 
 void KorvelAudioSettingFrameWnd::AddTrayIcon()
 {
+    tray_.AddTrayIcon(Handle());
 }
 
 LRESULT KorvelAudioSettingFrameWnd::HandleClose(UINT, WPARAM, LPARAM, bool& handled)
@@ -218,21 +224,22 @@ LRESULT KorvelAudioSettingFrameWnd::HandleDestroy(UINT, WPARAM, LPARAM, bool& ha
 
 void KorvelAudioSettingFrameWnd::OnSystemButtonClick(Notification& notification)
 {
+    // The close button hides: the panel keeps running and is quit from the tray.
     UIString name = notification.Source ? notification.Source->GetViewName() : UIString();
-    if (wcscmp(name.Text(), L"button_close") == 0) {
-        // The close button keeps the panel running; it is quit from the tray.
-        ::ShowWindow(Handle(), SW_HIDE);
-        return;
-    }
-    WindowBase::OnSystemButtonClick(notification);
+    if (!WindowCommands::HandleSystemButton(Handle(), name.Text()))
+        WindowBase::OnSystemButtonClick(notification);
+}
+
+bool KorvelAudioSettingFrameWnd::OnDefaultKey(WPARAM key)
+{
+    return WindowCommands::HandleDefaultKey(Handle(), key);
 }
 
 LRESULT KorvelAudioSettingFrameWnd::HandleOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     switch (message) {
     case kMsgShowExisting:
-        ::ShowWindow(Handle(), SW_SHOWNORMAL);
-        ::SetForegroundWindow(Handle());
+        WindowCommands::ShowAndActivate(Handle());
         break;
     case kMsgSettingsChanged:
         RefreshAllControls(settings_.record());

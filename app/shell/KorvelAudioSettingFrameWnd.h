@@ -16,6 +16,8 @@
 #include "app/audio/EndpointVolumeControl.h"
 #include "app/audio/MMNotificationClient.h"
 #include "app/shell/LabelTranslations.h"
+#include "app/shell/PanelTray.h"
+#include "app/shell/SystemTrayShell.h"
 #include "app/spectrum/SharedFrameBlock.h"
 #include "app/spectrum/SpectrumThread.h"
 #include "framework/views/WindowBase.h"
@@ -42,6 +44,7 @@ public:
     LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnWindowReady() override;
     void OnSystemButtonClick(DIDizozodor::Notification& notification) override;
+    bool OnDefaultKey(WPARAM key) override;
     DIDizozodor::UIString SkinFolderName() const override;
     DIDizozodor::UIString SkinFileName() const override;
     DIDizozodor::SkinKind SkinSourceKind() const override;
@@ -61,6 +64,7 @@ public:
 
     // For tests and the start-up check: whether the meter's worker runs.
     bool IsSpectrumRunning() const { return spectrumThread_ && spectrumThread_->IsRunning(); }
+    const PanelTray& Tray() const { return tray_; }
 
 protected:
     // Settings and posture watched elsewhere than at the engine's and the PC maker's keys.
@@ -76,7 +80,6 @@ private:
     void StartSpectrum();
     void StopSpectrum();
     void ClearListeners();
-    // The tray's place in start-up; the tray icon itself comes with the tray's own piece.
     void AddTrayIcon();
 
     void RefreshAllControls(const AudioProcessSettingRecord& record);
@@ -106,6 +109,8 @@ private:
     // Laptop, stand, tablet, tent.
     DIDizozodor::OptionView* postureOptions_[4] = {};
 
+    SystemTrayShell trayShell_;
+    PanelTray tray_;
     EndpointVolumeControl endpoint_;
     LabelTranslations translations_;
     AudioProcessSetting settings_;

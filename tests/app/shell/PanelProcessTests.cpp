@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/PanelMessages.h"
+#include "app/shell/TrayIds.h"
 #include "support/app/ChildProcess.h"
 
 using DIDizozodor::KernelHandle;
@@ -102,6 +103,20 @@ protected:
         }
     }
 
+    // Ended within the time the meter's worker may take to notice, with code 0, and the
+    // single-instance mutex gone with it.
+    void ExpectCleanExit()
+    {
+        ASSERT_EQ(static_cast<DWORD>(WAIT_OBJECT_0), ::WaitForSingleObject(panel_.get(), 10000));
+        DWORD exitCode = 1234;
+        ::GetExitCodeProcess(panel_.get(), &exitCode);
+        EXPECT_EQ(0u, exitCode);
+        HANDLE mutex = ::OpenMutexW(SYNCHRONIZE, FALSE, kSingleInstanceMutexName);
+        EXPECT_EQ(nullptr, mutex) << "the single-instance mutex outlived the panel";
+        if (mutex)
+            ::CloseHandle(mutex);
+    }
+
     KernelHandle panel_;
     HWND window_ = nullptr;
 };
@@ -123,14 +138,14 @@ TEST_F(PanelProcessTest, StartsWithItsWindowAndQuitsCleanly)
     EXPECT_EQ(::GetProcessId(panel_.get()), windowProcess);
 
     ASSERT_TRUE(::PostMessageW(window_, WM_CLOSE, 0, 0));
-    ASSERT_EQ(static_cast<DWORD>(WAIT_OBJECT_0), ::WaitForSingleObject(panel_.get(), 10000));
-    DWORD exitCode = 1234;
-    ::GetExitCodeProcess(panel_.get(), &exitCode);
-    EXPECT_EQ(0u, exitCode);
-    HANDLE mutex = ::OpenMutexW(SYNCHRONIZE, FALSE, kSingleInstanceMutexName);
-    EXPECT_EQ(nullptr, mutex) << "the single-instance mutex outlived the panel";
-    if (mutex)
-        ::CloseHandle(mutex);
+    ExpectCleanExit();
+}
+
+TEST_F(PanelProcessTest, TrayQuitEndsItCleanlyAlsoWhileHidden)
+{
+    ::ShowWindow(window_, SW_HIDE);
+    ASSERT_TRUE(::PostMessageW(window_, WM_COMMAND, kTrayCommandQuit, 0));
+    ExpectCleanExit();
 }
 
 TEST_F(PanelProcessTest, SecondStartShowsTheFirstWindowAndEnds)
