@@ -8,12 +8,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <string>
 
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "tests/framework/views/RectText.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -34,12 +34,6 @@ BaseView* MakeView(const wchar_t* name, RECT bounds)
 bool SameRect(const RECT& a, const RECT& b)
 {
     return ::EqualRect(&a, &b) != FALSE;
-}
-
-std::string Text(const RECT& r)
-{
-    return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + ","
-        + std::to_string(r.bottom) + "}";
 }
 
 // A host on a visible window with the tree
@@ -206,7 +200,7 @@ TEST_F(BaseViewTest, SetBoundsNormalisesAndFloatingViewsRoundTripThroughTheirPre
     view->SetFloatFractions(FloatFractions{0.5, 0.25, 0.5, 0.25});
     view->SetFloating(true);
     view->SetBounds(RECT{10, 5, 60, 45}, true);
-    EXPECT_TRUE(SameRect(RECT{30, 25, 80, 65}, view->GetBounds())) << Text(view->GetBounds());
+    EXPECT_TRUE(SameRect(RECT{30, 25, 80, 65}, view->GetBounds())) << HostTest::RectText(view->GetBounds());
     EXPECT_TRUE(SameRect(RECT{10, 5, 60, 45}, view->GetBoundsInParent()));
     EXPECT_EQ(10 - 100, view->GetPresetOrigin().cx);
     EXPECT_EQ(5 - 40, view->GetPresetOrigin().cy);
@@ -218,7 +212,7 @@ TEST_F(BaseViewTest, SetBoundsNormalisesAndFloatingViewsRoundTripThroughTheirPre
     // The host lays a floating view out from its place in the parent: it stays there.
     view->RequestLayout();
     ::UpdateWindow(window.Handle());
-    EXPECT_TRUE(SameRect(RECT{30, 25, 80, 65}, view->GetBounds())) << Text(view->GetBounds());
+    EXPECT_TRUE(SameRect(RECT{30, 25, 80, 65}, view->GetBounds())) << HostTest::RectText(view->GetBounds());
     EXPECT_FALSE(view->IsLayoutPending());
 
     // A floating view without a parent keeps its bounds.
@@ -359,7 +353,7 @@ TEST_F(BaseViewTest, InvalidationMarksTheVisibleRectangleOnly)
         view->SetShown(true);
         view->SetBounds(RECT{40, 40, 140, 100}, false);
         const RECT dirty = DirtyFrom(c.act);
-        EXPECT_TRUE(SameRect(c.dirty, dirty)) << Text(dirty);
+        EXPECT_TRUE(SameRect(c.dirty, dirty)) << HostTest::RectText(dirty);
     }
 }
 
