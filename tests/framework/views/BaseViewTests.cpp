@@ -12,24 +12,17 @@
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
 #include "support/views/ProbeView.h"
+#include "tests/framework/views/BaseViewTreeFixture.h"
 #include "tests/framework/views/HostTestWindow.h"
 #include "tests/framework/views/RectText.h"
 
 using namespace DIDizozodor;
-using HostTest::HostTestWindow;
+using HostTest::BaseViewTreeTest;
+using HostTest::MakeView;
 using HostTest::ProbeContainer;
 using HostTest::PumpMessages;
 
 namespace {
-
-// A plain common view, named and placed while detached.
-BaseView* MakeView(const wchar_t* name, RECT bounds)
-{
-    auto* view = new BaseView;
-    view->SetViewName(name);
-    view->SetBounds(bounds, false);
-    return view;
-}
 
 bool SameRect(const RECT& a, const RECT& b)
 {
@@ -41,15 +34,11 @@ bool SameRect(const RECT& a, const RECT& b)
 //     panel (20,20,220,180)
 //       view (40,40,140,100), a plain view
 //     sibling (230,20,290,60), a plain view
-class BaseViewTest : public ::testing::Test {
+class BaseViewTest : public BaseViewTreeTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(nullptr, window.Create(40, 40, 300, 200));
-        host.AttachWindow(window.Handle());
-        root = new ProbeContainer(L"root", RECT{0, 0, 300, 200});
-        panel = root->Add(new ProbeContainer(L"panel", RECT{20, 20, 220, 180}));
-        view = panel->Add(MakeView(L"view", RECT{40, 40, 140, 100}));
+        ASSERT_NO_FATAL_FAILURE(BuildTree(true));
         sibling = root->Add(MakeView(L"sibling", RECT{230, 20, 290, 60}));
         ASSERT_TRUE(host.AttachRoot(root));
         // The first paint lays the tree out.
@@ -68,11 +57,6 @@ protected:
         return dirty;
     }
 
-    ViewHost host;
-    HostTestWindow window{host};
-    ProbeContainer* root = nullptr;
-    ProbeContainer* panel = nullptr;
-    BaseView* view = nullptr;
     BaseView* sibling = nullptr;
 };
 
