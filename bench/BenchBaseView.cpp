@@ -17,10 +17,12 @@
 #include "framework/resources/ImageEntry.h"
 #include "framework/views/BaseView.h"
 #include "framework/views/ViewHost.h"
+#include "support/bench/TypicalAttributePairs.h"
 #include "support/resources/PatternPng.h"
 #include "support/views/ProbeView.h"
 
 using namespace DIDizozodor;
+using BenchTiming::TypicalPairs;
 using HostTest::ProbeContainer;
 
 namespace {
@@ -46,18 +48,6 @@ double MedianMicroseconds(int rounds, Work work)
 double Since(Clock::time_point start)
 {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-// The same ten pairs as bench_view_attributes.
-std::wstring TypicalPairs(int index)
-{
-    wchar_t pairs[512];
-    std::swprintf(pairs, 512,
-                  L"name=\"slider_eq_%d\" pos=\"%d,20,%d,116\" padding=\"0,4,0,4\" "
-                  L"bkimage=\"file='track.png' corner='2,2,2,2'\" bkcolor=\"#FF203040\" bordersize=\"1\" "
-                  L"bordercolor=\"#FF405060\" tooltip=\"Band %d<n>gain\" float=\"0.5,0,0.5,0\" visible=\"true\"",
-                  index, index % 900, index % 900 + 24, index);
-    return pairs;
 }
 
 // 10,000 pairs onto fresh views; with a host, each view is attached as the builder does.
