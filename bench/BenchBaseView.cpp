@@ -17,10 +17,12 @@
 #include "framework/resources/ImageEntry.h"
 #include "framework/views/BaseView.h"
 #include "framework/views/ViewHost.h"
-#include "support/resources/PngEncoder.h"
+#include "support/bench/TypicalAttributePairs.h"
+#include "support/resources/PatternPng.h"
 #include "support/views/ProbeView.h"
 
 using namespace DIDizozodor;
+using BenchTiming::TypicalPairs;
 using HostTest::ProbeContainer;
 
 namespace {
@@ -46,31 +48,6 @@ double MedianMicroseconds(int rounds, Work work)
 double Since(Clock::time_point start)
 {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-// The same ten pairs as bench_view_attributes.
-std::wstring TypicalPairs(int index)
-{
-    wchar_t pairs[512];
-    std::swprintf(pairs, 512,
-                  L"name=\"slider_eq_%d\" pos=\"%d,20,%d,116\" padding=\"0,4,0,4\" "
-                  L"bkimage=\"file='track.png' corner='2,2,2,2'\" bkcolor=\"#FF203040\" bordersize=\"1\" "
-                  L"bordercolor=\"#FF405060\" tooltip=\"Band %d<n>gain\" float=\"0.5,0,0.5,0\" visible=\"true\"",
-                  index, index % 900, index % 900 + 24, index);
-    return pairs;
-}
-
-std::unique_ptr<ImageEntry> MakePng(int width, int height, uint8_t alpha)
-{
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = static_cast<uint8_t>(i * 7);
-        rgba[i + 1] = 0x80;
-        rgba[i + 2] = 0xC0;
-        rgba[i + 3] = alpha;
-    }
-    const std::vector<uint8_t> png = RenderTest::EncodeRgbaPng(width, height, rgba);
-    return DecodeImageBytes(png.data(), png.size(), 0);
 }
 
 // 10,000 pairs onto fresh views; with a host, each view is attached as the builder does.
@@ -109,8 +86,8 @@ const wchar_t* const kPanelKinds[] = {
 int main()
 {
     ViewHost host;
-    (void)host.AddImageEntry(L"button.png", MakePng(48, 32, 0xE0));
-    (void)host.AddImageEntry(L"track.png", MakePng(4, 6, 0xFF));
+    (void)host.AddImageEntry(L"button.png", RenderTest::DecodedPatternPng(48, 32, 0xE0));
+    (void)host.AddImageEntry(L"track.png", RenderTest::DecodedPatternPng(4, 6, 0xFF));
 
     std::vector<std::wstring> pairs;
     for (int i = 0; i < kViews; ++i)

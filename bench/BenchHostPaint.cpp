@@ -16,7 +16,7 @@
 #include "framework/resources/ImageEntry.h"
 #include "framework/views/HostRenderer.h"
 #include "framework/views/ViewHost.h"
-#include "support/resources/PngEncoder.h"
+#include "support/resources/PatternPng.h"
 #include "support/views/ProbeView.h"
 
 using namespace DIDizozodor;
@@ -73,19 +73,6 @@ private:
     ViewHost& host_;
 };
 
-std::unique_ptr<ImageEntry> MakePng(int width, int height, uint8_t alpha)
-{
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = static_cast<uint8_t>(i * 7);
-        rgba[i + 1] = 0x80;
-        rgba[i + 2] = 0xC0;
-        rgba[i + 3] = alpha;
-    }
-    const std::vector<uint8_t> png = RenderTest::EncodeRgbaPng(width, height, rgba);
-    return DecodeImageBytes(png.data(), png.size(), 0);
-}
-
 template <typename Work>
 double MedianMicroseconds(Work work)
 {
@@ -113,8 +100,8 @@ int main()
         return 1;
     }
     host.AttachWindow(window.Handle());
-    (void)host.AddImageEntry(L"button.png", MakePng(48, 32, 0xE0));
-    (void)host.AddImageEntry(L"track.png", MakePng(4, 6, 0xFF));
+    (void)host.AddImageEntry(L"button.png", RenderTest::DecodedPatternPng(48, 32, 0xE0));
+    (void)host.AddImageEntry(L"track.png", RenderTest::DecodedPatternPng(4, 6, 0xFF));
 
     // 150 views on a grid of 15 columns and 10 rows, of the given kinds in turn.
     const auto repaintWith = [&](const std::vector<Kind>& kinds) {

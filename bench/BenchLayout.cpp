@@ -3,12 +3,11 @@
 // places the whole tree; under Wine the real layouts lay the tree of real views out in one
 // full pass, and FindViewAt hit-tests it.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "framework/views/portable/StackArrangement.h"
+#include "support/bench/FastestRun.h"
 
 #ifdef _WIN32
 #include "framework/views/HorizontalLayout.h"
@@ -17,29 +16,14 @@
 #endif
 
 using namespace DIDizozodor;
+using BenchTiming::FastestMs;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRows = 100;
 constexpr int kColumns = 100;
 constexpr int kCell = 10;
 constexpr int kPasses = 50;
-
-// The fastest of `passes` runs of `work`, in milliseconds: the figure least disturbed by
-// whatever else the machine does.
-template <typename Work>
-double FastestMs(int passes, Work work)
-{
-    double best = 1e300;
-    for (int i = 0; i < passes; ++i) {
-        const Clock::time_point start = Clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return best;
-}
 
 // Children of one row or of the column of rows; placing a row arranges its own children.
 class BenchChildren : public StackChildren {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/markup/MarkupDocument.h"
+#include "support/bench/FastestRun.h"
 #include "support/resources/FixtureFiles.h"
 
 #ifdef _WIN32
@@ -21,25 +22,13 @@
 #endif
 
 using namespace DIDizozodor;
+using BenchTiming::FastestMs;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPasses = 20;
-
-// The fastest of `passes` runs of `work`, in milliseconds.
-template <typename Work>
-double FastestMs(int passes, Work work)
-{
-    double best = 1e300;
-    for (int i = 0; i < passes; ++i) {
-        const Clock::time_point start = Clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return best;
-}
 
 // One row: a horizontal layout holding a grid of 15 cells, a column of 8 views and a tab
 // switcher of 3 pages: 30 views.

@@ -14,8 +14,10 @@
 #include "framework/views/portable/AttributePairReader.h"
 #include "framework/views/portable/ViewAttributeTable.h"
 #include "framework/views/portable/ViewPlacementRequest.h"
+#include "support/bench/TypicalAttributePairs.h"
 
 using namespace DIDizozodor;
+using BenchTiming::TypicalPairs;
 
 namespace {
 
@@ -76,18 +78,6 @@ public:
     UIString tooltip;
     UIString image;
 };
-
-// Ten pairs of the kinds the panel's layout sets on its views.
-std::wstring TypicalPairs(int index)
-{
-    wchar_t pairs[512];
-    std::swprintf(pairs, 512,
-                  L"name=\"slider_eq_%d\" pos=\"%d,20,%d,116\" padding=\"0,4,0,4\" "
-                  L"bkimage=\"file='track.png' corner='2,2,2,2'\" bkcolor=\"#FF203040\" bordersize=\"1\" "
-                  L"bordercolor=\"#FF405060\" tooltip=\"Band %d<n>gain\" float=\"0.5,0,0.5,0\" visible=\"true\"",
-                  index, index % 900, index % 900 + 24, index);
-    return pairs;
-}
 
 void ApplyPairs(const wchar_t* pairs, ViewAttributeSink& view)
 {

@@ -4,8 +4,6 @@
 
 #include "framework/views/BaseView.h"
 
-#include <cwchar>
-
 #include "framework/core/portable/OwnedStringMap.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
@@ -48,7 +46,7 @@ const wchar_t* BaseView::GetTypeName() const
 
 void* BaseView::QueryViewInterface(const wchar_t* name)
 {
-    return name != nullptr && std::wcscmp(name, ViewInterfaceName::kControl) == 0 ? this : nullptr;
+    return IsViewInterfaceName(name, ViewInterfaceName::kControl) ? this : nullptr;
 }
 
 uint32_t BaseView::GetViewFlags() const

@@ -29,9 +29,7 @@ const wchar_t* ButtonView::GetTypeName() const
 
 void* ButtonView::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kButton) == 0)
-        return this;
-    return LabelView::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kButton) ? this : LabelView::QueryViewInterface(name);
 }
 
 uint32_t ButtonView::GetViewFlags() const

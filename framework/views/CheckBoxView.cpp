@@ -1,7 +1,5 @@
 #include "framework/views/CheckBoxView.h"
 
-#include <cwchar>
-
 #include "framework/views/ViewNames.h"
 
 namespace DIDizozodor {
@@ -13,9 +11,7 @@ const wchar_t* CheckBoxView::GetTypeName() const
 
 void* CheckBoxView::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kCheckBox) == 0)
-        return this;
-    return OptionView::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kCheckBox) ? this : OptionView::QueryViewInterface(name);
 }
 
 } // namespace DIDizozodor

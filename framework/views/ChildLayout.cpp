@@ -17,9 +17,7 @@ const wchar_t* ChildLayout::GetTypeName() const
 
 void* ChildLayout::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kChildLayout) == 0)
-        return this;
-    return BaseView::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kChildLayout) ? this : BaseView::QueryViewInterface(name);
 }
 
 void ChildLayout::InitView()

@@ -1,7 +1,5 @@
 #include "framework/views/HorizontalLayout.h"
 
-#include <cwchar>
-
 #include "framework/views/ViewNames.h"
 
 namespace DIDizozodor {
@@ -17,9 +15,7 @@ const wchar_t* HorizontalLayout::GetTypeName() const
 
 void* HorizontalLayout::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kHorizontalLayout) == 0)
-        return this;
-    return StackLayout::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kHorizontalLayout) ? this : StackLayout::QueryViewInterface(name);
 }
 
 } // namespace DIDizozodor

@@ -12,7 +12,6 @@
 #include "framework/views/portable/ViewGeometry.h"
 
 #include <cmath>
-#include <cwchar>
 
 namespace DIDizozodor {
 
@@ -62,9 +61,7 @@ const wchar_t* LabelView::GetTypeName() const
 
 void* LabelView::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kLabel) == 0)
-        return this;
-    return BaseView::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kLabel) ? this : BaseView::QueryViewInterface(name);
 }
 
 void LabelView::ApplyAttribute(const wchar_t* name, const wchar_t* value)

@@ -26,9 +26,7 @@ const wchar_t* OptionView::GetTypeName() const
 
 void* OptionView::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kOption) == 0)
-        return this;
-    return ButtonView::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kOption) ? this : ButtonView::QueryViewInterface(name);
 }
 
 bool OptionView::ActivateView()

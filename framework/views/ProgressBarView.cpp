@@ -22,9 +22,7 @@ const wchar_t* ProgressBarView::GetTypeName() const
 
 void* ProgressBarView::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kProgress) == 0)
-        return this;
-    return LabelView::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kProgress) ? this : LabelView::QueryViewInterface(name);
 }
 
 void ProgressBarView::ApplyAttribute(const wchar_t* name, const wchar_t* value)

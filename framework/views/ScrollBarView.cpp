@@ -1,8 +1,6 @@
 #include "framework/views/ScrollBarView.h"
 
 #include <algorithm>
-#include <cwchar>
-
 #include "framework/views/ViewContainer.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
@@ -22,9 +20,7 @@ const wchar_t* ScrollBarView::GetTypeName() const
 
 void* ScrollBarView::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kScrollBar) == 0)
-        return this;
-    return BaseView::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kScrollBar) ? this : BaseView::QueryViewInterface(name);
 }
 
 bool ScrollBarView::IsShown() const

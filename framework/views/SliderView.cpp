@@ -33,9 +33,7 @@ const wchar_t* SliderView::GetTypeName() const
 
 void* SliderView::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kSlider) == 0)
-        return this;
-    return ProgressBarView::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kSlider) ? this : ProgressBarView::QueryViewInterface(name);
 }
 
 uint32_t SliderView::GetViewFlags() const

@@ -44,9 +44,7 @@ const wchar_t* TabLayout::GetTypeName() const
 
 void* TabLayout::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kTabLayout) == 0)
-        return this;
-    return ViewContainer::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kTabLayout) ? this : ViewContainer::QueryViewInterface(name);
 }
 
 void TabLayout::SetBounds(RECT bounds, bool needInvalidate)

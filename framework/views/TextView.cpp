@@ -9,7 +9,6 @@
 #include "framework/views/portable/ViewGeometry.h"
 
 #include <algorithm>
-#include <cwchar>
 
 namespace DIDizozodor {
 
@@ -35,9 +34,7 @@ const wchar_t* TextView::GetTypeName() const
 
 void* TextView::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kText) == 0)
-        return this;
-    return LabelView::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kText) ? this : LabelView::QueryViewInterface(name);
 }
 
 uint32_t TextView::GetViewFlags() const

@@ -1,7 +1,5 @@
 #include "framework/views/VerticalLayout.h"
 
-#include <cwchar>
-
 #include "framework/views/ViewNames.h"
 
 namespace DIDizozodor {
@@ -17,9 +15,7 @@ const wchar_t* VerticalLayout::GetTypeName() const
 
 void* VerticalLayout::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kVerticalLayout) == 0)
-        return this;
-    return StackLayout::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kVerticalLayout) ? this : StackLayout::QueryViewInterface(name);
 }
 
 } // namespace DIDizozodor

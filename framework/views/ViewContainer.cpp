@@ -42,11 +42,9 @@ const wchar_t* ViewContainer::GetTypeName() const
 
 void* ViewContainer::QueryViewInterface(const wchar_t* name)
 {
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kIContainer) == 0)
+    if (IsViewInterfaceName(name, ViewInterfaceName::kIContainer))
         return static_cast<IViewContainer*>(this);
-    if (name != nullptr && std::wcscmp(name, ViewInterfaceName::kContainer) == 0)
-        return this;
-    return BaseView::QueryViewInterface(name);
+    return IsViewInterfaceName(name, ViewInterfaceName::kContainer) ? this : BaseView::QueryViewInterface(name);
 }
 
 void ViewContainer::AttachHost(ViewHost* host, BaseView* parent, bool initNow)

@@ -329,6 +329,8 @@ private:
     // The view of this host a button press lands on; the window takes the focus either way.
     BaseView* ButtonTarget(LPARAM lParam);
     void SendButtonEvent(ViewEventKind kind, BaseView* view, WPARAM wParam, LPARAM lParam);
+    // Presses and focuses the view a button lands on; null when none, or when it died taking the focus.
+    BaseView* PressAndFocus(LPARAM lParam);
     void OnLeftButtonDown(WPARAM wParam, LPARAM lParam);
     void OnLeftButtonUp(WPARAM wParam, LPARAM lParam);
     void OnLeftButtonDoubleClick(WPARAM wParam, LPARAM lParam);

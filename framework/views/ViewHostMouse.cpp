@@ -108,15 +108,21 @@ void ViewHost::SendButtonEvent(ViewEventKind kind, BaseView* view, WPARAM wParam
     view->DispatchEvent(event);
 }
 
-void ViewHost::OnLeftButtonDown(WPARAM wParam, LPARAM lParam)
+BaseView* ViewHost::PressAndFocus(LPARAM lParam)
 {
     BaseView* view = ButtonTarget(lParam);
     if (view == nullptr)
-        return;
+        return nullptr;
     pressedView_ = view;
     view->TakeFocus();
     // ForgetView cleared the press if the view died taking the focus.
-    if (pressedView_ != view)
+    return pressedView_ == view ? view : nullptr;
+}
+
+void ViewHost::OnLeftButtonDown(WPARAM wParam, LPARAM lParam)
+{
+    BaseView* view = PressAndFocus(lParam);
+    if (view == nullptr)
         return;
     CaptureMouse();
     SendButtonEvent(ViewEventKind::PrimaryPressed, view, wParam, lParam);
@@ -151,13 +157,9 @@ void ViewHost::OnLeftButtonDoubleClick(WPARAM wParam, LPARAM lParam)
 
 void ViewHost::OnRightButtonDown(WPARAM wParam, LPARAM lParam)
 {
-    BaseView* view = ButtonTarget(lParam);
-    if (view == nullptr)
-        return;
     // The press stays until the context menu the button's release brings; there is no capture.
-    pressedView_ = view;
-    view->TakeFocus();
-    if (pressedView_ != view)
+    BaseView* view = PressAndFocus(lParam);
+    if (view == nullptr)
         return;
     SendButtonEvent(ViewEventKind::SecondaryPressed, view, wParam, lParam);
 }

@@ -5,6 +5,8 @@
 // Both are compared as texts by other classes (a list finds its header items by
 // "ListHeaderItemView"), so they must not change.
 
+#include <cwchar>
+
 namespace DIDizozodor {
 
 namespace ViewTypeName {
@@ -74,5 +76,11 @@ inline constexpr wchar_t kListContainerElement[] = L"ListContainerElement";
 inline constexpr wchar_t kTreeView[] = L"TreeView";
 inline constexpr wchar_t kTreeNode[] = L"TreeNode";
 } // namespace ViewInterfaceName
+
+// Whether a QueryViewInterface request names this interface; a null request names none.
+inline bool IsViewInterfaceName(const wchar_t* asked, const wchar_t* interfaceName)
+{
+    return asked != nullptr && std::wcscmp(asked, interfaceName) == 0;
+}
 
 } // namespace DIDizozodor

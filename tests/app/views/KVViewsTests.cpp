@@ -10,55 +10,34 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/render/support/DibCanvas.h"
-#include "tests/framework/views/ControlViewFixture.h"
+#include "tests/framework/views/ControlPaintFixture.h"
 
 using namespace DIDizozodor;
-using HostTest::ControlViewTest;
+using namespace HostTest;
 using RenderTest::DibCanvas;
 
 namespace {
-
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kGreen = 0xFF00FF00;
-constexpr uint32_t kBlue = 0xFF0000FF;
-constexpr uint32_t kGray = 0xFF808080;
-constexpr uint32_t kYellow = 0xFFFFFF00;
-constexpr uint32_t kBlack = 0xFF000000;
-
-uint32_t Rgb(uint32_t pixel)
-{
-    return pixel & 0xFFFFFF;
-}
 
 constexpr wchar_t kOpened[] = L"file='opened.png' dest='41,0,129,86'";
 constexpr wchar_t kClosed[] = L"file='closed.png' dest='41,0,129,86'";
 
 // Views at (10,10,180,96), the size of a mode option, painted alone on black; solid images
 // named by what they stand for.
-class KVViewTest : public ControlViewTest {
+class KVViewTest : public ControlPaintTest {
 protected:
     void SetUp() override
     {
-        ControlViewTest::SetUp();
-        const struct {
-            const wchar_t* name;
-            uint32_t color;
-        } kImages[] = {{L"opened.png", kGreen}, {L"closed.png", kGray}, {L"hot.png", kYellow},
-                       {L"thumb.png", kRed},    {L"thumb_disabled.png", kBlue}, {L"bar.png", kGray}};
-        for (const auto& image : kImages)
-            ASSERT_NE(nullptr, host.AddImageEntry(image.name, RenderTest::MakeImage(4, 4, std::vector<uint32_t>(16, image.color), false)));
+        ControlPaintTest::SetUp();
+        const SolidImage kImages[] = {{L"opened.png", kGreen}, {L"closed.png", kGray},          {L"hot.png", kYellow},
+                                      {L"thumb.png", kRed},    {L"thumb_disabled.png", kBlue}, {L"bar.png", kGray}};
+        ASSERT_NO_FATAL_FAILURE(AddSolidImages(kImages));
         Attach();
     }
 
     template <typename View>
     View* Fresh(RECT bounds = RECT{10, 10, 180, 96})
     {
-        if (current != nullptr)
-            root->RemoveChild(current);
-        auto* view = new View;
-        current = view;
-        return Add(view, bounds);
+        return Replace<View>(bounds);
     }
 
     uint32_t PaintedAt(int x, int y)
@@ -67,8 +46,6 @@ protected:
         current->PaintView(canvas.Dc(), current->GetBounds(), nullptr);
         return Rgb(canvas.Pixel(x, y));
     }
-
-    BaseView* current = nullptr;
 };
 
 TEST_F(KVViewTest, TheOptionShowsTheIconOfItsStateWhateverTheOrderOfItsAttributes)

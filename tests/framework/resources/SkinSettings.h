@@ -136,4 +136,23 @@ inline std::vector<SkinPlace> SkinPlaces()
     };
 }
 
+// The places a skin holding the fixture layouts can be; the archive on disk is either kept
+// open or opened again for each load.
+inline std::vector<SkinPlace> LayoutPlaces(bool keepArchiveOpen)
+{
+    const std::string archive = TestLayoutsArchivePath();
+    const std::wstring archiveFolder = WinePath(archive.substr(0, archive.find_last_of('/') + 1));
+    return {
+        {"skin folder",
+         [](SkinSettingsScope&) { DIDizozodor::ModuleContext::SetSkinFolder(WinePath(FixturePath("layouts")).c_str()); }},
+        {keepArchiveOpen ? "archive on disk kept open" : "archive on disk opened per load",
+         [archiveFolder, keepArchiveOpen](SkinSettingsScope&) {
+             DIDizozodor::ModuleContext::SetSkinFolder(archiveFolder.c_str());
+             DIDizozodor::ModuleContext::SetSkinZip(L"test_layouts.zip", keepArchiveOpen);
+         }},
+        {"archive in memory from the executable's resource",
+         [](SkinSettingsScope& skin) { skin.UseArchiveInMemory(EmbeddedSkin(), true); }},
+    };
+}
+
 } // namespace RenderTest

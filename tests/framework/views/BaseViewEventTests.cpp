@@ -14,23 +14,17 @@
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/render/support/DibCanvas.h"
+#include "tests/framework/views/BaseViewTreeFixture.h"
 #include "tests/framework/views/HostTestWindow.h"
 
 using namespace DIDizozodor;
-using HostTest::HostTestWindow;
+using HostTest::BaseViewTreeTest;
+using HostTest::MakeView;
 using HostTest::ProbeContainer;
 using HostTest::ProbeView;
 using HostTest::PumpMessages;
 
 namespace {
-
-BaseView* MakeView(const wchar_t* name, RECT bounds)
-{
-    auto* view = new BaseView;
-    view->SetViewName(name);
-    view->SetBounds(bounds, false);
-    return view;
-}
 
 struct Heard {
     std::wstring kind;
@@ -52,17 +46,12 @@ public:
     std::vector<Heard> heard;
 };
 
-// root (0,0,300,200) holding panel (20,20,220,180), which holds the plain view
-// (40,40,140,100); the panel logs what reaches it without passing it on.
-class BaseViewEventTest : public ::testing::Test {
+// The tree on a hidden window; the panel logs what reaches it without passing it on.
+class BaseViewEventTest : public BaseViewTreeTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(nullptr, window.CreateHidden(40, 40, 300, 200));
-        host.AttachWindow(window.Handle());
-        root = new ProbeContainer(L"root", RECT{0, 0, 300, 200});
-        panel = root->Add(new ProbeContainer(L"panel", RECT{20, 20, 220, 180}));
-        view = panel->Add(MakeView(L"view", RECT{40, 40, 140, 100}));
+        ASSERT_NO_FATAL_FAILURE(BuildTree(false));
         ASSERT_TRUE(host.AttachRoot(root));
         host.AddListener(&listener);
     }
@@ -78,12 +67,7 @@ protected:
         target->DispatchEvent(event);
     }
 
-    ViewHost host;
-    HostTestWindow window{host};
     Listener listener;
-    ProbeContainer* root = nullptr;
-    ProbeContainer* panel = nullptr;
-    BaseView* view = nullptr;
 };
 
 TEST_F(BaseViewEventTest, WhatTheViewDoesNotHandleBubblesToItsParent)

@@ -8,38 +8,25 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <string>
 
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
 #include "support/views/ProbeView.h"
+#include "tests/framework/views/BaseViewTreeFixture.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "tests/framework/views/RectText.h"
 
 using namespace DIDizozodor;
-using HostTest::HostTestWindow;
+using HostTest::BaseViewTreeTest;
+using HostTest::MakeView;
 using HostTest::ProbeContainer;
 using HostTest::PumpMessages;
 
 namespace {
 
-// A plain common view, named and placed while detached.
-BaseView* MakeView(const wchar_t* name, RECT bounds)
-{
-    auto* view = new BaseView;
-    view->SetViewName(name);
-    view->SetBounds(bounds, false);
-    return view;
-}
-
 bool SameRect(const RECT& a, const RECT& b)
 {
     return ::EqualRect(&a, &b) != FALSE;
-}
-
-std::string Text(const RECT& r)
-{
-    return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + ","
-        + std::to_string(r.bottom) + "}";
 }
 
 // A host on a visible window with the tree
@@ -47,15 +34,11 @@ std::string Text(const RECT& r)
 //     panel (20,20,220,180)
 //       view (40,40,140,100), a plain view
 //     sibling (230,20,290,60), a plain view
-class BaseViewTest : public ::testing::Test {
+class BaseViewTest : public BaseViewTreeTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(nullptr, window.Create(40, 40, 300, 200));
-        host.AttachWindow(window.Handle());
-        root = new ProbeContainer(L"root", RECT{0, 0, 300, 200});
-        panel = root->Add(new ProbeContainer(L"panel", RECT{20, 20, 220, 180}));
-        view = panel->Add(MakeView(L"view", RECT{40, 40, 140, 100}));
+        ASSERT_NO_FATAL_FAILURE(BuildTree(true));
         sibling = root->Add(MakeView(L"sibling", RECT{230, 20, 290, 60}));
         ASSERT_TRUE(host.AttachRoot(root));
         // The first paint lays the tree out.
@@ -74,11 +57,6 @@ protected:
         return dirty;
     }
 
-    ViewHost host;
-    HostTestWindow window{host};
-    ProbeContainer* root = nullptr;
-    ProbeContainer* panel = nullptr;
-    BaseView* view = nullptr;
     BaseView* sibling = nullptr;
 };
 
@@ -206,7 +184,7 @@ TEST_F(BaseViewTest, SetBoundsNormalisesAndFloatingViewsRoundTripThroughTheirPre
     view->SetFloatFractions(FloatFractions{0.5, 0.25, 0.5, 0.25});
     view->SetFloating(true);
     view->SetBounds(RECT{10, 5, 60, 45}, true);
-    EXPECT_TRUE(SameRect(RECT{30, 25, 80, 65}, view->GetBounds())) << Text(view->GetBounds());
+    EXPECT_TRUE(SameRect(RECT{30, 25, 80, 65}, view->GetBounds())) << HostTest::RectText(view->GetBounds());
     EXPECT_TRUE(SameRect(RECT{10, 5, 60, 45}, view->GetBoundsInParent()));
     EXPECT_EQ(10 - 100, view->GetPresetOrigin().cx);
     EXPECT_EQ(5 - 40, view->GetPresetOrigin().cy);
@@ -218,7 +196,7 @@ TEST_F(BaseViewTest, SetBoundsNormalisesAndFloatingViewsRoundTripThroughTheirPre
     // The host lays a floating view out from its place in the parent: it stays there.
     view->RequestLayout();
     ::UpdateWindow(window.Handle());
-    EXPECT_TRUE(SameRect(RECT{30, 25, 80, 65}, view->GetBounds())) << Text(view->GetBounds());
+    EXPECT_TRUE(SameRect(RECT{30, 25, 80, 65}, view->GetBounds())) << HostTest::RectText(view->GetBounds());
     EXPECT_FALSE(view->IsLayoutPending());
 
     // A floating view without a parent keeps its bounds.
@@ -359,7 +337,7 @@ TEST_F(BaseViewTest, InvalidationMarksTheVisibleRectangleOnly)
         view->SetShown(true);
         view->SetBounds(RECT{40, 40, 140, 100}, false);
         const RECT dirty = DirtyFrom(c.act);
-        EXPECT_TRUE(SameRect(c.dirty, dirty)) << Text(dirty);
+        EXPECT_TRUE(SameRect(c.dirty, dirty)) << HostTest::RectText(dirty);
     }
 }
 

@@ -9,29 +9,13 @@
 #include <functional>
 #include <vector>
 
-#include "tests/framework/render/support/DibCanvas.h"
-#include "tests/framework/views/ControlViewFixture.h"
+#include "tests/framework/views/ControlPaintFixture.h"
 
 using namespace DIDizozodor;
-using HostTest::ControlViewTest;
+using namespace HostTest;
 using RenderTest::DibCanvas;
 
 namespace {
-
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kGreen = 0xFF00FF00;
-constexpr uint32_t kBlue = 0xFF0000FF;
-constexpr uint32_t kYellow = 0xFFFFFF00;
-constexpr uint32_t kGray = 0xFF808080;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr uint32_t kCyan = 0xFF00FFFF;
-constexpr uint32_t kMagenta = 0xFFFF00FF;
-constexpr uint32_t kBlack = 0xFF000000;
-
-uint32_t Rgb(uint32_t pixel)
-{
-    return pixel & 0xFFFFFF;
-}
 
 int CountOf(const DibCanvas& canvas, uint32_t color)
 {
@@ -42,18 +26,14 @@ int CountOf(const DibCanvas& canvas, uint32_t color)
 }
 
 // Views painted one at a time at (10,10,110,90), with solid images named by their color.
-class ButtonPaintTest : public ControlViewTest {
+class ButtonPaintTest : public ControlPaintTest {
 protected:
     void SetUp() override
     {
-        ControlViewTest::SetUp();
-        const struct {
-            const wchar_t* name;
-            uint32_t color;
-        } kImages[] = {{L"red.png", kRed},   {L"green.png", kGreen}, {L"blue.png", kBlue},   {L"yellow.png", kYellow},
-                       {L"gray.png", kGray}, {L"white.png", kWhite}, {L"cyan.png", kCyan}};
-        for (const auto& image : kImages)
-            ASSERT_NE(nullptr, host.AddImageEntry(image.name, RenderTest::MakeImage(4, 4, std::vector<uint32_t>(16, image.color), false)));
+        ControlPaintTest::SetUp();
+        const SolidImage kImages[] = {{L"red.png", kRed},   {L"green.png", kGreen}, {L"blue.png", kBlue}, {L"yellow.png", kYellow},
+                                      {L"gray.png", kGray}, {L"white.png", kWhite}, {L"cyan.png", kCyan}};
+        ASSERT_NO_FATAL_FAILURE(AddSolidImages(kImages));
         ASSERT_NE(nullptr, host.CreateFontEntry(7, L"Tahoma", 40, true, false, false));
         Attach();
     }
@@ -62,18 +42,12 @@ protected:
     template <typename View>
     View* Fresh(const wchar_t* attributes)
     {
-        if (current != nullptr)
-            root->RemoveChild(current);
-        auto* view = new View;
-        current = view;
-        Add(view, RECT{10, 10, 110, 90});
+        View* view = Replace<View>(RECT{10, 10, 110, 90});
         view->ApplyAttributePairs(attributes);
         return view;
     }
 
     void Paint(DibCanvas& canvas) { current->PaintView(canvas.Dc(), current->GetBounds(), nullptr); }
-
-    BaseView* current = nullptr;
 };
 
 constexpr wchar_t kAllImages[] =

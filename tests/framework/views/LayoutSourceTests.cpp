@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,31 +55,6 @@ int CountViews(BaseView* view)
     return count;
 }
 
-struct LayoutPlace {
-    const char* what;
-    std::function<void(SkinSettingsScope&)> use;
-};
-
-// The three places a skin can be, holding the fixture layouts.
-std::vector<LayoutPlace> LayoutPlaces()
-{
-    const std::string archive = RenderTest::TestLayoutsArchivePath();
-    const std::wstring archiveFolder = RenderTest::WinePath(archive.substr(0, archive.find_last_of('/') + 1));
-    return {
-        {"skin folder",
-         [](SkinSettingsScope&) {
-             ModuleContext::SetSkinFolder(RenderTest::WinePath(RenderTest::FixturePath("layouts")).c_str());
-         }},
-        {"archive on disk",
-         [archiveFolder](SkinSettingsScope&) {
-             ModuleContext::SetSkinFolder(archiveFolder.c_str());
-             ModuleContext::SetSkinZip(L"test_layouts.zip", false);
-         }},
-        {"archive in memory from the executable's resource",
-         [](SkinSettingsScope& skin) { skin.UseArchiveInMemory(RenderTest::EmbeddedSkin(), true); }},
-    };
-}
-
 class LayoutSourceTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -108,7 +82,7 @@ protected:
 
 TEST_F(LayoutSourceTest, ASkinFileLoadsFromEveryPlaceASkinCanBe)
 {
-    for (const LayoutPlace& place : LayoutPlaces()) {
+    for (const RenderTest::SkinPlace& place : RenderTest::LayoutPlaces(false)) {
         SCOPED_TRACE(place.what);
         SkinSettingsScope skin;
         place.use(skin);

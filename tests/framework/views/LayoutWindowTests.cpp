@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,30 +24,6 @@ using HostTest::HostTestWindow;
 using RenderTest::SkinSettingsScope;
 
 namespace {
-
-struct LayoutPlace {
-    const char* what;
-    std::function<void(SkinSettingsScope&)> use;
-};
-
-std::vector<LayoutPlace> LayoutPlaces()
-{
-    const std::string archive = RenderTest::TestLayoutsArchivePath();
-    const std::wstring archiveFolder = RenderTest::WinePath(archive.substr(0, archive.find_last_of('/') + 1));
-    return {
-        {"skin folder",
-         [](SkinSettingsScope&) {
-             ModuleContext::SetSkinFolder(RenderTest::WinePath(RenderTest::FixturePath("layouts")).c_str());
-         }},
-        {"archive on disk kept open",
-         [archiveFolder](SkinSettingsScope&) {
-             ModuleContext::SetSkinFolder(archiveFolder.c_str());
-             ModuleContext::SetSkinZip(L"test_layouts.zip", true);
-         }},
-        {"archive in memory from the executable's resource",
-         [](SkinSettingsScope& skin) { skin.UseArchiveInMemory(RenderTest::EmbeddedSkin(), true); }},
-    };
-}
 
 struct NamedPlace {
     const wchar_t* name;
@@ -99,7 +74,7 @@ const KeyPixel kPixels[] = {
 TEST(LayoutWindow, APanelFromEveryPlaceASkinCanBeIsPaintedAsLaidDown)
 {
     InstallImageDecoder();
-    for (const LayoutPlace& place : LayoutPlaces()) {
+    for (const RenderTest::SkinPlace& place : RenderTest::LayoutPlaces(true)) {
         SCOPED_TRACE(place.what);
         SkinSettingsScope skin;
         place.use(skin);

@@ -8,37 +8,21 @@
 
 #include <vector>
 
-#include "tests/framework/render/support/DibCanvas.h"
-#include "tests/framework/views/ControlViewFixture.h"
+#include "tests/framework/views/ControlPaintFixture.h"
 
 using namespace DIDizozodor;
-using HostTest::ControlViewTest;
+using namespace HostTest;
 using RenderTest::DibCanvas;
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kGreen = 0xFF00FF00;
-constexpr uint32_t kBlue = 0xFF0000FF;
-constexpr uint32_t kYellow = 0xFFFFFF00;
-constexpr uint32_t kBlack = 0xFF000000;
-
-uint32_t Rgb(uint32_t pixel)
-{
-    return pixel & 0xFFFFFF;
-}
-
-class BarPaintTest : public ControlViewTest {
+class BarPaintTest : public ControlPaintTest {
 protected:
     void SetUp() override
     {
-        ControlViewTest::SetUp();
-        const struct {
-            const wchar_t* name;
-            uint32_t color;
-        } kImages[] = {{L"red.png", kRed}, {L"green.png", kGreen}, {L"blue.png", kBlue}, {L"yellow.png", kYellow}};
-        for (const auto& image : kImages)
-            ASSERT_NE(nullptr, host.AddImageEntry(image.name, RenderTest::MakeImage(4, 4, std::vector<uint32_t>(16, image.color), false)));
+        ControlPaintTest::SetUp();
+        const SolidImage kImages[] = {{L"red.png", kRed}, {L"green.png", kGreen}, {L"blue.png", kBlue}, {L"yellow.png", kYellow}};
+        ASSERT_NO_FATAL_FAILURE(AddSolidImages(kImages));
         bar = Add(new ProgressBarView, RECT{10, 10, 210, 30});
         bar->ApplyAttribute(L"foreimage", L"green.png");
         slider = Add(new SliderView, RECT{10, 50, 210, 70});

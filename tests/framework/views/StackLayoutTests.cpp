@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "framework/views/HorizontalLayout.h"
@@ -16,6 +15,7 @@
 #include "support/views/ProbeView.h"
 #include "tests/framework/render/support/DibCanvas.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "tests/framework/views/RectText.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -25,14 +25,6 @@ using HostTest::PumpMessages;
 using RenderTest::DibCanvas;
 
 namespace {
-
-std::string Text(const RECT& r)
-{
-    return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + ","
-        + std::to_string(r.bottom) + "}";
-}
-
-#define EXPECT_RECT(expected, actual) EXPECT_EQ(Text(expected), Text(actual))
 
 StackLayout* MakeLayout(bool vertical)
 {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 
 #include "framework/views/INotifyUI.h"
 #include "framework/views/Notification.h"
@@ -18,6 +17,7 @@
 #include "framework/views/portable/ScrollBarFitting.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "tests/framework/views/RectText.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -26,14 +26,6 @@ using HostTest::ProbeView;
 using HostTest::PumpMessages;
 
 namespace {
-
-std::string Text(const RECT& r)
-{
-    return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + ","
-        + std::to_string(r.bottom) + "}";
-}
-
-#define EXPECT_RECT(expected, actual) EXPECT_EQ(Text(expected), Text(actual))
 
 // Taller when it is offered more width: it overflows 200 pixels without a vertical bar and
 // fits beside one.

@@ -18,6 +18,7 @@
 #include "framework/views/ViewNames.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "tests/framework/views/RectText.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -25,14 +26,6 @@ using HostTest::ProbeView;
 using HostTest::PumpMessages;
 
 namespace {
-
-std::string Text(const RECT& r)
-{
-    return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + ","
-        + std::to_string(r.bottom) + "}";
-}
-
-#define EXPECT_RECT(expected, actual) EXPECT_EQ(Text(expected), Text(actual))
 
 // A probe that counts its initialisations.
 class CountedView : public ProbeView {
