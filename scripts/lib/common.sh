@@ -172,14 +172,15 @@ start_services() {
     start_display && start_sound && start_wine
 }
 
-# configure_and_build <build dir> [cmake options...]
+# configure_and_build <build dir> [cmake options...]; builds only $BUILD_TARGETS when set.
 configure_and_build() {
     local dir=$1
     shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
     fi
-    cmake --build "$dir" -j "$(nproc)"
+    # shellcheck disable=SC2086
+    cmake --build "$dir" -j "$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 }
 
 build_windows() {

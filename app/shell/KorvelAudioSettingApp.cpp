@@ -1,0 +1,70 @@
+#include "app/shell/KorvelAudioSettingApp.h"
+
+#include <commctrl.h>
+
+#include "app/shell/KorvelAudioSettingFrameWnd.h"
+#include "app/shell/PanelMessages.h"
+#include "framework/views/ViewHost.h"
+
+namespace {
+
+// The style the window is asked for; the window base takes the caption bits off again and
+// sizes the window from its layout.
+constexpr DWORD kMainWindowStyle =
+    WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
+constexpr UINT kPanelIcon = 128;
+
+} // namespace
+
+KorvelAudioSettingApp::KorvelAudioSettingApp()
+    : ApplicationObject(kRestartManagerRestartOnly)
+{
+}
+
+KorvelAudioSettingApp::~KorvelAudioSettingApp()
+{
+    delete mainWindow_;
+}
+
+bool KorvelAudioSettingApp::HandOverToRunningPanel()
+{
+    HANDLE mutex = ::CreateMutexW(nullptr, FALSE, kSingleInstanceMutexName);
+    const DWORD error = ::GetLastError();
+    instanceMutex_.reset(mutex);
+    // Without a mutex at all the program carries on as the first copy.
+    if (!instanceMutex_ || error != ERROR_ALREADY_EXISTS)
+        return false;
+    // A copy still starting has no window yet; this one then ends without a word.
+    if (HWND running = ::FindWindowW(kMainWindowClassName, nullptr))
+        ::PostMessageW(running, kMsgShowExisting, 0, 0);
+    return true;
+}
+
+bool KorvelAudioSettingApp::InitInstance()
+{
+    if (HandOverToRunningPanel())
+        return false;
+
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    ApplicationObject::InitInstance();
+    DIDizozodor::ViewHost::SetModuleInstance(Instance());
+
+    mainWindow_ = new KorvelAudioSettingFrameWnd();
+    if (!mainWindow_->CreateNative(nullptr, L"", kMainWindowStyle, WS_EX_WINDOWEDGE,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT))
+        return false;
+    mainWindow_->SetWindowIcons(kPanelIcon);
+    mainWindow_->CenterOnOwner();
+    mainWindow_->RunModal();
+    return false;
+}
+
+int KorvelAudioSettingApp::ExitInstance()
+{
+    instanceMutex_.reset();
+    // Its destructor destroys a window the loop left open before anything the window uses goes.
+    delete mainWindow_;
+    mainWindow_ = nullptr;
+    return ApplicationObject::ExitInstance();
+}

@@ -1,0 +1,157 @@
+// The panel's controls: every state they show is derived here from the stored record, and
+// every user change goes back to the store or the endpoint. Refreshing sets selections and
+// values without notifications, so it never feeds back into the handlers. A view the layout
+// lacks is skipped.
+
+#include <cwchar>
+
+#include "app/shell/KorvelAudioSettingFrameWnd.h"
+#include "framework/views/OptionView.h"
+#include "framework/views/SliderView.h"
+
+using namespace DIDizozodor;
+
+namespace {
+
+void Select(OptionView* option, bool selected)
+{
+    if (option)
+        option->SetSelected(selected, false);
+}
+
+void Enable(BaseView* view, bool enabled)
+{
+    if (view)
+        view->SetEnabledState(enabled);
+}
+
+void ShowValue(SliderView* slider, int32_t value)
+{
+    if (slider)
+        slider->SetValue(value);
+}
+
+} // namespace
+
+void KorvelAudioSettingFrameWnd::RefreshAllControls(const AudioProcessSettingRecord& record)
+{
+    Select(switchOption_, record.switchOn != 0);
+    RefreshModeOptions(record);
+    RefreshEqControls(record);
+    RefreshVolumeControls(record);
+    RefreshSurroundControls(record);
+}
+
+void KorvelAudioSettingFrameWnd::RefreshModeOptions(const AudioProcessSettingRecord& record)
+{
+    OptionView* const modes[] = {musicOption_, movieOption_, gameOption_, voiceOption_};
+    const bool on = record.switchOn != 0;
+    for (int mode = 0; mode < 4; ++mode)
+        Select(modes[mode], on && record.mode == mode);
+    for (OptionView* option : modes)
+        Enable(option, on);
+}
+
+void KorvelAudioSettingFrameWnd::RefreshEqControls(const AudioProcessSettingRecord& record)
+{
+    const bool on = record.eqOn != 0 && record.switchOn != 0;
+    Select(eqOption_, on);
+    for (int band = 0; band < kEqBandCount; ++band) {
+        ShowValue(eqSliders_[band], on ? record.eqGains[band] : 0);
+        Enable(eqSliders_[band], on);
+    }
+    Enable(eqOption_, record.switchOn != 0);
+}
+
+void KorvelAudioSettingFrameWnd::RefreshVolumeControls(const AudioProcessSettingRecord& record)
+{
+    const bool on = record.switchOn != 0 && record.volumeOn != 0;
+    Select(volumeOption_, on);
+    ShowValue(volumeSlider_, on ? endpoint_.GetMasterVolumePercent() : 0);
+    Enable(volumeOption_, record.switchOn != 0);
+    Enable(volumeSlider_, on);
+}
+
+void KorvelAudioSettingFrameWnd::RefreshSurroundControls(const AudioProcessSettingRecord& record)
+{
+    const bool available = record.switchOn != 0 && static_cast<uint32_t>(record.mode) - 1u <= 1u;
+    const bool on = available && record.surroundOn != 0;
+    Select(surroundOption_, on);
+    ShowValue(surroundSlider_, on ? record.surroundAmount : 0);
+    Enable(surroundOption_, available);
+    Enable(surroundSlider_, on);
+}
+
+void KorvelAudioSettingFrameWnd::ShowPosture(int postureId)
+{
+    // The ids are laptop 1, tablet 2, stand 3, tent 4; the options are laptop, stand, tablet, tent.
+    static const int kOptionForId[] = {-1, 0, 2, 1, 3};
+    const bool known = postureId >= 1 && postureId <= 4;
+    if (known)
+        Select(postureOptions_[kOptionForId[postureId]], true);
+    if (postureLayout_)
+        postureLayout_->SetShown(known);
+}
+
+void KorvelAudioSettingFrameWnd::OnNotification(Notification& notification)
+{
+    if (wcscmp(notification.Kind.Text(), L"selectchanged") == 0)
+        OnSelectChanged(notification.Source);
+    else if (wcscmp(notification.Kind.Text(), L"valuechanged") == 0)
+        OnValueChanged(notification.Source);
+    WindowBase::OnNotification(notification);
+}
+
+void KorvelAudioSettingFrameWnd::OnSelectChanged(BaseView* source)
+{
+    if (!source)
+        return;
+    AudioProcessSettingRecord record = settings_.record();
+    OptionView* const modes[] = {musicOption_, movieOption_, gameOption_, voiceOption_};
+    bool changed = true;
+    if (source == switchOption_) {
+        record.switchOn = switchOption_->QuerySelected() ? 1 : 0;
+    } else if (source == eqOption_) {
+        record.eqOn = eqOption_->QuerySelected() ? 1 : 0;
+    } else if (source == surroundOption_) {
+        record.surroundOn = surroundOption_->QuerySelected() ? 1 : 0;
+    } else if (source == volumeOption_) {
+        record.volumeOn = volumeOption_->QuerySelected() ? 1 : 0;
+    } else {
+        changed = false;
+        for (int mode = 0; mode < 4; ++mode) {
+            if (modes[mode] && source == modes[mode]) {
+                record.mode = mode;
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        (void)settings_.SaveSettings(record);
+    RefreshAllControls(record);
+}
+
+void KorvelAudioSettingFrameWnd::OnValueChanged(BaseView* source)
+{
+    if (!source)
+        return;
+    if (source == surroundSlider_) {
+        AudioProcessSettingRecord record = settings_.record();
+        record.surroundAmount = surroundSlider_->GetValue();
+        (void)settings_.SaveSettings(record);
+        return;
+    }
+    if (source == volumeSlider_) {
+        (void)endpoint_.SetMasterVolumePercent(volumeSlider_->GetValue());
+        return;
+    }
+    BaseView* parent = source->GetParentView();
+    if (!parent || wcscmp(parent->GetViewName().Text(), L"titlelayout_eq") != 0)
+        return;
+    const int64_t band = source->GetTagValue();
+    if (band < 0 || band >= kEqBandCount || !eqSliders_[band])
+        return;
+    AudioProcessSettingRecord record = settings_.record();
+    record.eqGains[band] = eqSliders_[band]->GetValue();
+    (void)settings_.SaveSettings(record);
+}

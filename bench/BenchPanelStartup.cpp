@@ -1,0 +1,229 @@
+// The panel as a user meets it, under Wine on the virtual display: start of the process to the
+// first painted frame against a bare Win32 window program started the same way; the panel's
+// private memory after start and after 60 s of meter; its CPU over 60 s with the window shown
+// and the demo engine playing, and over 60 s hidden in the tray.
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/shell/PanelMessages.h"
+#include "support/app/ChildProcess.h"
+
+using DIDizozodor::KernelHandle;
+
+namespace {
+
+constexpr int kStartRuns = 5;
+constexpr DWORD kMeasureMs = 60000;
+
+double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
+{
+    LARGE_INTEGER frequency;
+    ::QueryPerformanceFrequency(&frequency);
+    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
+}
+
+// The screen's colour at a point, read back from the display.
+COLORREF ScreenPixel(POINT at)
+{
+    HDC screen = ::GetDC(nullptr);
+    COLORREF color = ::GetPixel(screen, at.x, at.y);
+    ::ReleaseDC(nullptr, screen);
+    return color;
+}
+
+bool Near(COLORREF a, COLORREF b)
+{
+    return std::abs(int(GetRValue(a)) - int(GetRValue(b))) < 12 && std::abs(int(GetGValue(a)) - int(GetGValue(b))) < 12 &&
+           std::abs(int(GetBValue(a)) - int(GetBValue(b))) < 12;
+}
+
+// Seconds from the start of `program` until its window of `className` shows `painted` at the
+// client point `at`; the process is left running in `process`. Negative on time-out.
+double TimeToFirstPaint(const wchar_t* program, const wchar_t* className, POINT at, COLORREF painted,
+                        KernelHandle& process)
+{
+    LARGE_INTEGER start, now;
+    ::QueryPerformanceCounter(&start);
+    process = StartProcess(SiblingProgram(program));
+    if (!process)
+        return -1;
+    for (;;) {
+        ::QueryPerformanceCounter(&now);
+        if (Seconds(start, now) > 30)
+            return -1;
+        HWND window = ::FindWindowW(className, nullptr);
+        if (window && ::IsWindowVisible(window)) {
+            POINT screenPoint = at;
+            ::ClientToScreen(window, &screenPoint);
+            if (Near(ScreenPixel(screenPoint), painted))
+                return Seconds(start, now);
+        }
+        ::Sleep(2);
+    }
+}
+
+void Close(const wchar_t* className, KernelHandle& process)
+{
+    if (HWND window = ::FindWindowW(className, nullptr))
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+    if (::WaitForSingleObject(process.get(), 10000) != WAIT_OBJECT_0)
+        ::TerminateProcess(process.get(), 1);
+    process.reset();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Wine answers zeros for another process's times and private bytes; its processes are Linux
+// processes, whose /proc entries the Z: drive shows. Found by the program's name in their
+// command lines; 0 when there is no such entry (on Windows).
+std::string ReadWholeFile(const std::wstring& path)
+{
+    std::string text;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return text;
+    char buffer[4096];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0)
+        text.append(buffer, read);
+    ::CloseHandle(file);
+    return text;
+}
+
+std::wstring LinuxProcessFolder(const char* programName)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(L"Z:\\proc\\*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return {};
+    std::wstring folder;
+    do {
+        if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
+            continue;
+        std::wstring candidate = std::wstring(L"Z:\\proc\\") + found.cFileName;
+        std::string commandLine = ReadWholeFile(candidate + L"\\cmdline");
+        if (commandLine.find(programName) != std::string::npos) {
+            folder = candidate;
+            break;
+        }
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return folder;
+}
+
+double LinuxCpuSeconds(const std::wstring& folder)
+{
+    std::string stat = ReadWholeFile(folder + L"\\stat");
+    size_t at = stat.rfind(')');
+    if (at == std::string::npos)
+        return 0;
+    // After the name: state, then fields 4..; utime and stime are fields 14 and 15.
+    unsigned long long utime = 0, stime = 0;
+    std::sscanf(stat.c_str() + at + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime);
+    return double(utime + stime) / 100.0;
+}
+
+double LinuxPrivateMegabytes(const std::wstring& folder)
+{
+    std::string rollup = ReadWholeFile(folder + L"\\smaps_rollup");
+    double kilobytes = 0;
+    for (const char* key : {"Private_Clean:", "Private_Dirty:"}) {
+        size_t at = rollup.find(key);
+        if (at != std::string::npos)
+            kilobytes += std::atof(rollup.c_str() + at + std::strlen(key));
+    }
+    return kilobytes / 1024.0;
+}
+
+double PrivateMegabytes(HANDLE process)
+{
+    const std::wstring folder = LinuxProcessFolder("KorvelAudioPanel.exe");
+    if (!folder.empty())
+        return LinuxPrivateMegabytes(folder);
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof(counters);
+    if (!::GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters)))
+        return -1;
+    // Wine leaves PrivateUsage at 0 for another process; the commit charge is the same figure.
+    const SIZE_T bytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
+    return double(bytes) / (1024.0 * 1024.0);
+}
+
+double CpuSeconds(HANDLE process)
+{
+    FILETIME created, exited, kernel, user;
+    ::GetProcessTimes(process, &created, &exited, &kernel, &user);
+    auto value = [](FILETIME t) { return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return double(value(kernel) + value(user)) / 1e7;
+}
+
+double CpuPercentOver(HANDLE process, DWORD ms)
+{
+    const std::wstring folder = LinuxProcessFolder("KorvelAudioPanel.exe");
+    auto cpu = [&] { return folder.empty() ? CpuSeconds(process) : LinuxCpuSeconds(folder); };
+    const double before = cpu();
+    ::Sleep(ms);
+    return 100.0 * (cpu() - before) / (ms / 1000.0);
+}
+
+} // namespace
+
+int main()
+{
+    // The panel's selected music option (the left pane's own colour is close to black) and the
+    // bare program's fill.
+    const POINT panelPoint = {20, 250};
+    const COLORREF panelPainted = RGB(6, 52, 76);
+    const POINT barePoint = {500, 375};
+    const COLORREF barePainted = RGB(0, 200, 0);
+
+    std::vector<double> bare, panel;
+    for (int run = 0; run < kStartRuns; ++run) {
+        KernelHandle process;
+        double seconds = TimeToFirstPaint(L"bench_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, process);
+        Close(L"KorvelBareWindow", process);
+        if (seconds > 0)
+            bare.push_back(seconds);
+        seconds = TimeToFirstPaint(L"KorvelAudioPanel.exe", kMainWindowClassName, panelPoint, panelPainted, process);
+        Close(kMainWindowClassName, process);
+        if (seconds > 0)
+            panel.push_back(seconds);
+    }
+    if (bare.empty() || panel.empty()) {
+        std::printf("start to first paint: a window never showed its painted colour\n");
+        return 1;
+    }
+    const double bareMedian = Median(bare), panelMedian = Median(panel);
+    std::printf("start to first paint (median of %d): bare window %.0f ms, panel %.0f ms, ratio %.2f (goal <= 1.3)\n",
+                kStartRuns, bareMedian * 1000, panelMedian * 1000, panelMedian / bareMedian);
+
+    KernelHandle engine = StartProcess(SiblingProgram(L"demo_engine.exe") + L" --source sweep --level -12 --apply-settings");
+    KernelHandle process;
+    if (TimeToFirstPaint(L"KorvelAudioPanel.exe", kMainWindowClassName, panelPoint, panelPainted, process) < 0) {
+        std::printf("the panel did not paint\n");
+        return 1;
+    }
+    std::printf("private memory after start: %.1f MB (goal <= 8)\n", PrivateMegabytes(process.get()));
+    const double visibleCpu = CpuPercentOver(process.get(), kMeasureMs);
+    std::printf("private memory after 60 s of meter: %.1f MB (goal <= 8)\n", PrivateMegabytes(process.get()));
+    std::printf("CPU over 60 s, visible, engine playing: %.2f %% of one core (goal <= 0.5)\n", visibleCpu);
+    if (HWND window = ::FindWindowW(kMainWindowClassName, nullptr))
+        ::ShowWindow(window, SW_HIDE);
+    std::printf("CPU over 60 s, hidden in the tray: %.2f %% of one core\n", CpuPercentOver(process.get(), kMeasureMs));
+    Close(kMainWindowClassName, process);
+    if (engine)
+        ::TerminateProcess(engine.get(), 0);
+    return 0;
+}
