@@ -95,7 +95,9 @@ Section "-${PRODUCT}" SecPanel
     SetShellVarContext all
     Call QuitRunningPanel
     ${If} ${Errors}
-        MessageBox MB_ICONSTOP "${PRODUCT} is still running. Quit it from its tray icon, then run the setup again." /SD IDOK
+        MessageBox MB_ICONSTOP \
+            "${PRODUCT} is still running. Quit it from its tray icon, then run the setup again." \
+            /SD IDOK
         SetErrorLevel 2
         Quit
     ${EndIf}
@@ -166,7 +168,9 @@ Section "Uninstall"
     SetShellVarContext all
     Call un.QuitRunningPanel
     ${If} ${Errors}
-        MessageBox MB_ICONSTOP "${PRODUCT} is still running. Quit it from its tray icon, then uninstall again." /SD IDOK
+        MessageBox MB_ICONSTOP \
+            "${PRODUCT} is still running. Quit it from its tray icon, then uninstall again." \
+            /SD IDOK
         SetErrorLevel 2
         Quit
     ${EndIf}
