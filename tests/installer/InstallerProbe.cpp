@@ -94,8 +94,11 @@ std::optional<DWORD> RunToCompletion(const std::wstring& commandLine, DWORD time
         DWORD event = 0;
         ULONG_PTR key = 0;
         LPOVERLAPPED overlapped = nullptr;
-        if (!::GetQueuedCompletionStatus(port.get(), &event, &key, &overlapped, timeoutMs))
+        if (!::GetQueuedCompletionStatus(port.get(), &event, &key, &overlapped, timeoutMs)) {
+            // A hung installer must not outlive the case and hold files for the next one.
+            ::TerminateJobObject(job.get(), 1);
             return std::nullopt;
+        }
         if (key == reinterpret_cast<ULONG_PTR>(job.get()) &&
             event == JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO)
             break;
