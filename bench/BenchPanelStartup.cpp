@@ -147,9 +147,9 @@ double LinuxPrivateMegabytes(const std::wstring& folder)
     return kilobytes / 1024.0;
 }
 
-double PrivateMegabytes(HANDLE process)
+double PrivateMegabytes(HANDLE process, const char* programName = "KorvelAudioPanel.exe")
 {
-    const std::wstring folder = LinuxProcessFolder("KorvelAudioPanel.exe");
+    const std::wstring folder = LinuxProcessFolder(programName);
     if (!folder.empty())
         return LinuxPrivateMegabytes(folder);
     PROCESS_MEMORY_COUNTERS_EX counters = {};
@@ -193,6 +193,10 @@ int main()
     for (int run = 0; run < kStartRuns; ++run) {
         KernelHandle process;
         double seconds = TimeToFirstPaint(L"bench_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, process);
+        // What any program costs under Wine, to read the panel's figure against.
+        if (run == 0)
+            std::printf("private memory of the bare window program after start: %.1f MB\n",
+                        PrivateMegabytes(process.get(), "bench_bare_window.exe"));
         Close(L"KorvelBareWindow", process);
         if (seconds > 0)
             bare.push_back(seconds);
