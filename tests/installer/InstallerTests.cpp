@@ -152,9 +152,9 @@ struct PanelProcess {
 };
 
 // Starts the installed panel and waits until it sits in its message loop with its window made.
-void StartPanel(PanelProcess& panel)
+void StartPanel(PanelProcess& panel, const wchar_t* arguments = L"")
 {
-    std::wstring commandLine = L"\"" + PanelPath() + L"\"";
+    std::wstring commandLine = L"\"" + PanelPath() + L"\"" + arguments;
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     panel.started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0,
@@ -233,5 +233,36 @@ TEST_F(InstallerTest, StartWithWindowsFollowsTheSwitchAndSurvivesAnUpgrade)
     ASSERT_EQ(Uninstall(), DWORD(0));
     ExpectNothingLeft();
 }
+
+#ifdef KORVEL_TEST_STAND_IN
+FILETIME LastWrite(const std::wstring& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    ::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+}
+
+// A copy that does not quit when asked: both installer and uninstaller stop with an error and
+// leave the install as it was, instead of failing to replace a file and reporting success.
+TEST_F(InstallerTest, APanelThatDoesNotQuitStopsInstallAndUninstallWithAnError)
+{
+    ASSERT_EQ(Install(), DWORD(0));
+    const FILETIME installed = LastWrite(PanelPath());
+    {
+        PanelProcess panel;
+        StartPanel(panel, L" --ignore-quit");
+        EXPECT_EQ(Install(), DWORD(2));
+        const FILETIME afterRefusal = LastWrite(PanelPath());
+        EXPECT_EQ(::CompareFileTime(&installed, &afterRefusal), 0);
+        // The uninstaller's own code is lost when it hands over to its copy: what it left
+        // behind tells instead.
+        EXPECT_TRUE(Uninstall().has_value());
+        ExpectInstalled();
+        EXPECT_EQ(::WaitForSingleObject(panel.info.hProcess, 0), DWORD(WAIT_TIMEOUT));
+    }
+    ASSERT_EQ(Uninstall(), DWORD(0));
+    ExpectNothingLeft();
+}
+#endif
 
 } // namespace

@@ -1,11 +1,16 @@
 // A stand-in for the panel, packaged by the installer tests: it owns the panel's window class
 // and answers its close messages the way the panel does (code 1 ends the program, anything
 // else only hides the window), so the installer's request to quit is tested against the same
-// contract without the whole panel.
+// contract without the whole panel. Started with --ignore-quit it plays a copy that does not
+// answer, to test what the installer does then.
 
 #include <windows.h>
 
+#include <cwchar>
+
 namespace {
+
+bool ignoreQuit = false;
 
 const wchar_t kPanelWindowClass[] = L"616435AD-8D50-406F-883C-CCBE636C5A9D";
 
@@ -13,7 +18,7 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 {
     switch (message) {
     case WM_CLOSE:
-        if (wParam == 1)
+        if (wParam == 1 && !ignoreQuit)
             ::DestroyWindow(window);
         else
             ::ShowWindow(window, SW_HIDE);
@@ -28,8 +33,9 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int)
 {
+    ignoreQuit = commandLine && std::wcsstr(commandLine, L"--ignore-quit") != nullptr;
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = StandInProc;
