@@ -16,7 +16,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev zlib1g-dev googletest
-    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev libstb-dev
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev libstb-dev nsis
     wine wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils xdotool imagemagick
 )
 
