@@ -342,3 +342,20 @@ TEST_F(MainWindowBehaviourTest, UnknownPostureHidesTheGroupAndKeepsTheSelection)
     }
     ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
 }
+
+TEST_F(MainWindowBehaviourTest, GreyedSliderMovedWritesNothing)
+{
+    AudioProcessSettingRecord record = EverythingOnRecord();
+    record.eqOn = 0;
+    record.mode = 0; // no surround in music mode
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, record));
+    for (const wchar_t* name : {L"slider_eq_3", L"slider_virtual_surround"}) {
+        SliderView* slider = Slider(window, name);
+        ASSERT_FALSE(slider->IsEnabledState()) << name;
+        const KeyContents before = ReadWholeKey(settings_);
+        MoveSlider(window, slider, 5);
+        EXPECT_EQ(before, ReadWholeKey(settings_)) << name;
+    }
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
