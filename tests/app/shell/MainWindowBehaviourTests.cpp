@@ -15,6 +15,7 @@
 #include "../audio/TestRegistryKey.h"
 #include "app/audio/AudioSettingsRegistry.h"
 #include "app/shell/KorvelAudioSettingFrameWnd.h"
+#include "app/shell/PanelMessages.h"
 #include "framework/views/Notification.h"
 #include "framework/views/OptionView.h"
 #include "framework/views/SliderView.h"
@@ -357,5 +358,31 @@ TEST_F(MainWindowBehaviourTest, GreyedSliderMovedWritesNothing)
         MoveSlider(window, slider, 5);
         EXPECT_EQ(before, ReadWholeKey(settings_)) << name;
     }
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, SelectingTheSelectedModeWritesNothing)
+{
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, EverythingOnRecord()));
+    const KeyContents before = ReadWholeKey(settings_);
+    Option(window, L"option_movie")->SetSelected(true, true);
+    PumpPending();
+    EXPECT_EQ(before, ReadWholeKey(settings_));
+    EXPECT_TRUE(Option(window, L"option_movie")->QuerySelected());
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, PrivateMessagesAreHandledWithZero)
+{
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, EverythingOnRecord()));
+    ASSERT_FALSE(::IsWindowVisible(window.Handle()));
+    for (UINT message : {kMsgSettingsChanged, kMsgEndpointVolumeChanged, kMsgDefaultDeviceChanged, kMsgPostureChanged})
+        EXPECT_EQ(0, ::SendMessageW(window.Handle(), message, 3, 0)) << message;
+    EXPECT_FALSE(::IsWindowVisible(window.Handle()));
+    // What a second instance sends: the hidden panel comes back.
+    EXPECT_EQ(0, ::SendMessageW(window.Handle(), kMsgShowExisting, 0, 0));
+    EXPECT_TRUE(::IsWindowVisible(window.Handle()));
     ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
 }
