@@ -20,6 +20,7 @@
 #include "framework/views/OptionView.h"
 #include "framework/views/SliderView.h"
 #include "framework/views/ViewNames.h"
+#include "support/views/RealPointer.h"
 
 using namespace DIDizozodor;
 
@@ -385,4 +386,34 @@ TEST_F(MainWindowBehaviourTest, PrivateMessagesAreHandledWithZero)
     EXPECT_EQ(0, ::SendMessageW(window.Handle(), kMsgShowExisting, 0, 0));
     EXPECT_TRUE(::IsWindowVisible(window.Handle()));
     ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, RealClickOnAControlWritesOnlyItsValue)
+{
+    if (!HostTest::RealPointer::UsesXdotool())
+        GTEST_SKIP() << "real pointer input is driven through xdotool under Wine";
+    const struct {
+        const wchar_t* view;
+        const wchar_t* value;
+        int32_t written;
+    } cases[] = {
+        {L"option_eq", L"Switch_EQ", 0},
+        {L"option_game", L"Mode", 2},
+        {L"option_switch", L"Switch", 0},
+    };
+    for (const auto& c : cases) {
+        BehaviourPanelWindow window(settings_, posture_);
+        ASSERT_TRUE(Open(window, EverythingOnRecord())) << c.view;
+        ::SetWindowPos(window.Handle(), HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        ::SetForegroundWindow(window.Handle());
+        PumpPending();
+        const KeyContents before = ReadWholeKey(settings_);
+        const RECT bounds = window.Host().FindViewByName(c.view)->GetBounds();
+        POINT centre = {(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+        ::ClientToScreen(window.Handle(), &centre);
+        ASSERT_TRUE(HostTest::RealPointer().MoveTo(centre).Press().Release().Send()) << c.view;
+        const KeyContents expected = WithDword(before, c.value, c.written);
+        EXPECT_TRUE(PumpUntil([&] { return ReadWholeKey(settings_) == expected; })) << c.view;
+        ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    }
 }
