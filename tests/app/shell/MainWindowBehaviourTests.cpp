@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../audio/FakeCoreAudio.h"
 #include "../audio/TestRegistryKey.h"
 #include "app/audio/AudioSettingsRegistry.h"
 #include "app/shell/KorvelAudioSettingFrameWnd.h"
@@ -32,6 +33,11 @@ class BehaviourPanelWindow : public KorvelAudioSettingFrameWnd {
 public:
     BehaviourPanelWindow(const TestRegistryKey& settings, const TestRegistryKey& posture)
         : KorvelAudioSettingFrameWnd(settings.Location(), posture.Location())
+    {
+    }
+
+    BehaviourPanelWindow(const TestRegistryKey& settings, const TestRegistryKey& posture, ICoreAudioPlatform& audio)
+        : KorvelAudioSettingFrameWnd(settings.Location(), posture.Location(), audio)
     {
     }
 
@@ -416,4 +422,39 @@ TEST_F(MainWindowBehaviourTest, RealClickOnAControlWritesOnlyItsValue)
         EXPECT_TRUE(PumpUntil([&] { return ReadWholeKey(settings_) == expected; })) << c.view;
         ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
     }
+}
+
+TEST_F(MainWindowBehaviourTest, VolumeSliderSetsTheEndpointOnlyWhileItsSectionIsOn)
+{
+    FakeDevice device;
+    FakeEnumerator enumerator;
+    enumerator.defaultDevice = &device;
+    FakePlatform audio(&enumerator);
+    device.volume.level = 0.5f;
+    {
+        BehaviourPanelWindow window(settings_, posture_, audio);
+        ASSERT_TRUE(Open(window, EverythingOnRecord()));
+        SliderView* volume = Slider(window, L"slider_volume");
+        EXPECT_EQ(50, volume->GetValue());
+        const KeyContents before = ReadWholeKey(settings_);
+        MoveSlider(window, volume, 30);
+        EXPECT_EQ(1, device.volume.levelSets);
+        EXPECT_NEAR(0.30f, device.volume.level, 0.005f);
+        EXPECT_EQ(before, ReadWholeKey(settings_));
+
+        // Muted elsewhere: the section shows 0.
+        device.volume.muted = TRUE;
+        ::SendMessageW(window.Handle(), kMsgEndpointVolumeChanged, 0, 0);
+        EXPECT_EQ(0, volume->GetValue());
+        device.volume.muted = FALSE;
+
+        Option(window, L"option_volume")->SetSelected(false, true);
+        PumpPending();
+        ASSERT_FALSE(volume->IsEnabledState());
+        const int setsBefore = device.volume.levelSets;
+        MoveSlider(window, volume, 80);
+        EXPECT_EQ(setsBefore, device.volume.levelSets);
+        ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    }
+    EXPECT_TRUE(audio.heldAtUninitialize.empty());
 }
