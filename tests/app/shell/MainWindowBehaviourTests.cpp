@@ -325,9 +325,17 @@ TEST_F(MainWindowBehaviourTest, ChangeMadeElsewhereShowsOnThePanel)
              return !Option(window, L"option_eq")->QuerySelected() &&
                     !Slider(window, L"slider_eq_1")->IsEnabledState();
          }},
+        {L"Switch_KVS", 0, [&] { return !Option(window, L"option_virtual_surround")->QuerySelected(); }},
+        {L"Switch_KVS", 1, [&] { return Slider(window, L"slider_virtual_surround")->GetValue() == 65; }},
+        {L"Switch_Volume", 0, [&] { return !Slider(window, L"slider_volume")->IsEnabledState(); }},
         {L"Mode", 0, [&] { return !Option(window, L"option_virtual_surround")->IsEnabledState(); }},
         {L"Switch", 0, [&] { return !Option(window, L"option_music")->IsEnabledState(); }},
     };
+    for (int band = 0; band < kEqBandCount; ++band) {
+        const int32_t gain = band % 2 ? 6 : -6;
+        ASSERT_TRUE(AddDwordFromOtherProcess(settings_.Path(), SettingValueName(4 + band), gain)) << band;
+        EXPECT_TRUE(PumpUntil([&] { return Slider(window, EqSliderName(band))->GetValue() == gain; })) << band;
+    }
     for (const auto& c : cases) {
         ASSERT_TRUE(AddDwordFromOtherProcess(settings_.Path(), c.value, c.written)) << c.value;
         EXPECT_TRUE(PumpUntil(c.shown)) << c.value << " " << c.written;
