@@ -466,3 +466,32 @@ TEST_F(MainWindowBehaviourTest, VolumeSliderSetsTheEndpointOnlyWhileItsSectionIs
     }
     EXPECT_TRUE(audio.heldAtUninitialize.empty());
 }
+
+TEST_F(MainWindowBehaviourTest, NewDefaultDeviceShowsItsVolume)
+{
+    FakeDevice first;
+    FakeDevice second;
+    FakeEnumerator enumerator;
+    enumerator.defaultDevice = &first;
+    FakePlatform audio(&enumerator);
+    first.volume.level = 0.5f;
+    second.volume.level = 0.8f;
+    {
+        BehaviourPanelWindow window(settings_, posture_, audio);
+        ASSERT_TRUE(Open(window, EverythingOnRecord()));
+        SliderView* volume = Slider(window, L"slider_volume");
+        EXPECT_EQ(50, volume->GetValue());
+        enumerator.defaultDevice = &second;
+        EXPECT_EQ(0, ::SendMessageW(window.Handle(), kMsgDefaultDeviceChanged, 0, 0));
+        EXPECT_EQ(80, volume->GetValue());
+        MoveSlider(window, volume, 20);
+        EXPECT_EQ(0, first.volume.levelSets);
+        EXPECT_NEAR(0.20f, second.volume.level, 0.005f);
+        // No playback device at all: the slider shows 0.
+        enumerator.defaultDevice = nullptr;
+        ::SendMessageW(window.Handle(), kMsgDefaultDeviceChanged, 0, 0);
+        EXPECT_EQ(0, volume->GetValue());
+        ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    }
+    EXPECT_TRUE(audio.heldAtUninitialize.empty());
+}
