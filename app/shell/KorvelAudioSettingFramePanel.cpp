@@ -133,7 +133,9 @@ void KorvelAudioSettingFrameWnd::OnSelectChanged(BaseView* source)
 
 void KorvelAudioSettingFrameWnd::OnValueChanged(BaseView* source)
 {
-    if (!source)
+    // A greyed slider stands for a section that is off: a value it still reports (a drag that
+    // began before the section went off) must neither be stored nor reach the endpoint.
+    if (!source || !source->IsEnabledState())
         return;
     if (source == surroundSlider_) {
         AudioProcessSettingRecord record = settings_.record();

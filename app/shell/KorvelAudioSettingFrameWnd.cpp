@@ -41,7 +41,13 @@ KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd()
 
 KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt,
                                                        const RegistryLocation& postureAt)
-    : tray_(trayShell_, ::GetModuleHandleW(nullptr)), translations_(::GetUserDefaultUILanguage()),
+    : KorvelAudioSettingFrameWnd(settingsAt, postureAt, SystemCoreAudio())
+{
+}
+
+KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt,
+                                                       const RegistryLocation& postureAt, ICoreAudioPlatform& audio)
+    : tray_(trayShell_, ::GetModuleHandleW(nullptr)), endpoint_(audio), translations_(::GetUserDefaultUILanguage()),
       settings_(settingsAt), posture_(postureAt)
 {
     translations_.FillTranslations();

@@ -69,6 +69,9 @@ public:
 protected:
     // Settings and posture watched elsewhere than at the engine's and the PC maker's keys.
     KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt, const RegistryLocation& postureAt);
+    // ... and an audio system of the caller's, which must outlive the window object.
+    KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt, const RegistryLocation& postureAt,
+                               ICoreAudioPlatform& audio);
 
     // The primary screen's width, which picks the layout; a test can pretend another screen.
     virtual int PrimaryScreenWidth() const;

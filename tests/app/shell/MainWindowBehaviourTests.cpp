@@ -1,0 +1,497 @@
+// The panel's rules on a real main window in the test's process: what each control writes,
+// which sections are greyed when, and how changes made elsewhere reach the controls. User
+// changes go through the views' own notifications; changes from elsewhere through the real
+// watchers of test keys.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../audio/FakeCoreAudio.h"
+#include "../audio/TestRegistryKey.h"
+#include "app/audio/AudioSettingsRegistry.h"
+#include "app/shell/KorvelAudioSettingFrameWnd.h"
+#include "app/shell/PanelMessages.h"
+#include "framework/views/Notification.h"
+#include "framework/views/OptionView.h"
+#include "framework/views/SliderView.h"
+#include "framework/views/ViewNames.h"
+#include "support/views/RealPointer.h"
+
+using namespace DIDizozodor;
+
+namespace {
+
+constexpr DWORD kHiddenPanelStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
+
+class BehaviourPanelWindow : public KorvelAudioSettingFrameWnd {
+public:
+    BehaviourPanelWindow(const TestRegistryKey& settings, const TestRegistryKey& posture)
+        : KorvelAudioSettingFrameWnd(settings.Location(), posture.Location())
+    {
+    }
+
+    BehaviourPanelWindow(const TestRegistryKey& settings, const TestRegistryKey& posture, ICoreAudioPlatform& audio)
+        : KorvelAudioSettingFrameWnd(settings.Location(), posture.Location(), audio)
+    {
+    }
+
+protected:
+    int PrimaryScreenWidth() const override { return 1920; }
+};
+
+// Every value of a key by name: its type and bytes.
+using KeyContents = std::map<std::wstring, std::pair<DWORD, std::vector<BYTE>>>;
+
+KeyContents ReadWholeKey(const TestRegistryKey& key)
+{
+    KeyContents contents;
+    CRegistryHelper open;
+    if (!open.Open(key.Location(), KEY_READ))
+        return contents;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256];
+        DWORD nameLength = 256;
+        BYTE data[512];
+        DWORD size = sizeof(data);
+        DWORD type = 0;
+        if (::RegEnumValueW(open.get(), index, name, &nameLength, nullptr, &type, data, &size) != ERROR_SUCCESS)
+            break;
+        contents[std::wstring(name, nameLength)] = {type, std::vector<BYTE>(data, data + size)};
+    }
+    return contents;
+}
+
+KeyContents WithDword(KeyContents contents, const wchar_t* name, int32_t value)
+{
+    std::vector<BYTE> bytes(sizeof(value));
+    std::memcpy(bytes.data(), &value, sizeof(value));
+    contents[name] = {REG_DWORD, bytes};
+    return contents;
+}
+
+void PumpPending()
+{
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
+// Handles this thread's messages until `done` holds or five seconds have passed.
+bool PumpUntil(const std::function<bool()>& done)
+{
+    const DWORD deadline = ::GetTickCount() + 5000;
+    for (;;) {
+        PumpPending();
+        if (done())
+            return true;
+        const DWORD now = ::GetTickCount();
+        if (static_cast<int32_t>(deadline - now) <= 0)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, deadline - now, QS_ALLINPUT);
+    }
+}
+
+const wchar_t* const kModeOptions[] = {L"option_music", L"option_movie", L"option_game", L"option_voice"};
+const wchar_t* const kSectionOptions[] = {L"option_eq", L"option_volume", L"option_virtual_surround"};
+
+// Where a slider cleared to 0 shows: the surround amount starts at 1.
+int32_t Lowest(const SliderView* slider)
+{
+    return slider->GetMinValue() > 0 ? slider->GetMinValue() : 0;
+}
+
+std::wstring EqSliderName(int band)
+{
+    wchar_t name[32];
+    std::swprintf(name, 32, L"slider_eq_%d", band + 1);
+    return name;
+}
+
+// Effects on in movie mode with every section on, and values that differ from the layout's.
+AudioProcessSettingRecord EverythingOnRecord()
+{
+    AudioProcessSettingRecord record = StartSettingsRecord();
+    record.switchOn = 1;
+    record.mode = 1;
+    record.eqOn = 1;
+    record.surroundOn = 1;
+    record.volumeOn = 1;
+    record.surroundAmount = 40;
+    for (int band = 0; band < kEqBandCount; ++band)
+        record.eqGains[band] = band - 4;
+    return record;
+}
+
+class MainWindowBehaviourTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ViewHost::SetModuleInstance(::GetModuleHandleW(nullptr));
+        settings_.Create();
+        posture_.Create();
+        posture_.SetDword(L"Mode", 3);
+    }
+
+    void WriteSettings(const AudioProcessSettingRecord& record)
+    {
+        for (int field = 0; field < kSettingFieldCount; ++field)
+            settings_.SetDword(SettingValueName(field), SettingField(record, field));
+    }
+
+    // Opens the panel on `record` and handles the sources' first reports.
+    bool Open(BehaviourPanelWindow& window, const AudioProcessSettingRecord& record)
+    {
+        WriteSettings(record);
+        if (!window.CreateNative(nullptr, L"", kHiddenPanelStyle, WS_EX_WINDOWEDGE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT))
+            return false;
+        PumpPending();
+        return true;
+    }
+
+    static OptionView* Option(WindowBase& window, const wchar_t* name)
+    {
+        BaseView* view = window.Host().FindViewByName(name);
+        return view ? static_cast<OptionView*>(view->QueryViewInterface(ViewInterfaceName::kOption)) : nullptr;
+    }
+
+    static SliderView* Slider(WindowBase& window, const std::wstring& name)
+    {
+        BaseView* view = window.Host().FindViewByName(name.c_str());
+        return view ? static_cast<SliderView*>(view->QueryViewInterface(ViewInterfaceName::kSlider)) : nullptr;
+    }
+
+    // As a slider does when the user moves it.
+    static void MoveSlider(KorvelAudioSettingFrameWnd& window, SliderView* slider, int32_t value)
+    {
+        slider->SetValue(value);
+        Notification notification;
+        notification.Kind = UIString(L"valuechanged");
+        notification.Source = slider;
+        window.OnNotification(notification);
+    }
+
+    TestRegistryKey settings_{L"MainWindowBehaviourSettings"};
+    TestRegistryKey posture_{L"MainWindowBehaviourPosture"};
+};
+
+} // namespace
+
+TEST_F(MainWindowBehaviourTest, EachControlWritesOnlyItsValue)
+{
+    const struct {
+        const wchar_t* view;
+        bool isSlider;
+        int32_t sliderValue; // for sliders; options are flipped
+        int field;
+        int32_t written;
+    } cases[] = {
+        {L"option_switch", false, 0, 0, 0},
+        {L"option_music", false, 0, 1, 0},
+        {L"option_game", false, 0, 1, 2},
+        {L"option_voice", false, 0, 1, 3},
+        {L"option_eq", false, 0, 2, 0},
+        {L"option_virtual_surround", false, 0, 3, 0},
+        {L"option_volume", false, 0, 15, 0},
+        {L"slider_eq_1", true, 6, 4, 6},
+        {L"slider_eq_10", true, -6, 13, -6},
+        {L"slider_virtual_surround", true, 70, 14, 70},
+    };
+    for (const auto& c : cases) {
+        BehaviourPanelWindow window(settings_, posture_);
+        ASSERT_TRUE(Open(window, EverythingOnRecord())) << c.view;
+        const KeyContents before = ReadWholeKey(settings_);
+        ASSERT_EQ(static_cast<size_t>(kSettingFieldCount), before.size());
+        if (c.isSlider) {
+            SliderView* slider = Slider(window, c.view);
+            ASSERT_NE(nullptr, slider) << c.view;
+            MoveSlider(window, slider, c.sliderValue);
+        } else {
+            OptionView* option = Option(window, c.view);
+            ASSERT_NE(nullptr, option) << c.view;
+            option->SetSelected(!option->QuerySelected(), true);
+            PumpPending();
+        }
+        EXPECT_EQ(WithDword(before, SettingValueName(c.field), c.written), ReadWholeKey(settings_)) << c.view;
+        ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    }
+}
+
+TEST_F(MainWindowBehaviourTest, MasterSwitchOffGreysAndClearsButKeepsTheStoredValues)
+{
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, EverythingOnRecord()));
+    const KeyContents before = ReadWholeKey(settings_);
+    Option(window, L"option_switch")->SetSelected(false, true);
+    PumpPending();
+
+    EXPECT_EQ(WithDword(before, L"Switch", 0), ReadWholeKey(settings_));
+    EXPECT_TRUE(Option(window, L"option_switch")->IsEnabledState());
+    for (const wchar_t* name : kModeOptions) {
+        EXPECT_FALSE(Option(window, name)->QuerySelected()) << name;
+        EXPECT_FALSE(Option(window, name)->IsEnabledState()) << name;
+    }
+    for (const wchar_t* name : kSectionOptions) {
+        EXPECT_FALSE(Option(window, name)->QuerySelected()) << name;
+        EXPECT_FALSE(Option(window, name)->IsEnabledState()) << name;
+    }
+    std::vector<std::wstring> sliders = {L"slider_volume", L"slider_virtual_surround"};
+    for (int band = 0; band < kEqBandCount; ++band)
+        sliders.push_back(EqSliderName(band));
+    for (const std::wstring& name : sliders) {
+        EXPECT_EQ(Lowest(Slider(window, name)), Slider(window, name)->GetValue()) << name.c_str();
+        EXPECT_FALSE(Slider(window, name)->IsEnabledState()) << name.c_str();
+    }
+
+    // On again: everything stored comes back.
+    Option(window, L"option_switch")->SetSelected(true, true);
+    PumpPending();
+    EXPECT_EQ(before, ReadWholeKey(settings_));
+    EXPECT_TRUE(Option(window, L"option_movie")->QuerySelected());
+    for (const wchar_t* name : kSectionOptions)
+        EXPECT_TRUE(Option(window, name)->QuerySelected()) << name;
+    for (int band = 0; band < kEqBandCount; ++band) {
+        EXPECT_EQ(band - 4, Slider(window, EqSliderName(band))->GetValue()) << band;
+        EXPECT_TRUE(Slider(window, EqSliderName(band))->IsEnabledState()) << band;
+    }
+    EXPECT_EQ(40, Slider(window, L"slider_virtual_surround")->GetValue());
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, SurroundOnlyInMovieAndGameModes)
+{
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, EverythingOnRecord()));
+    const struct {
+        const wchar_t* mode;
+        bool available;
+    } steps[] = {{L"option_music", false}, {L"option_game", true}, {L"option_voice", false}, {L"option_movie", true}};
+    for (const auto& step : steps) {
+        Option(window, step.mode)->SetSelected(true, true);
+        PumpPending();
+        OptionView* surround = Option(window, L"option_virtual_surround");
+        SliderView* amount = Slider(window, L"slider_virtual_surround");
+        EXPECT_EQ(step.available, surround->IsEnabledState()) << step.mode;
+        EXPECT_EQ(step.available, surround->QuerySelected()) << step.mode;
+        EXPECT_EQ(step.available, amount->IsEnabledState()) << step.mode;
+        EXPECT_EQ(step.available ? 40 : Lowest(amount), amount->GetValue()) << step.mode;
+        int32_t stored = -1;
+        EXPECT_TRUE(settings_.ReadDword(L"KVS_VALUE", stored));
+        EXPECT_EQ(40, stored) << step.mode;
+    }
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, StoredModeSevenSelectsNoMode)
+{
+    AudioProcessSettingRecord record = EverythingOnRecord();
+    record.mode = 7;
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, record));
+    ASSERT_TRUE(PumpUntil([&] { return !Option(window, L"option_movie")->QuerySelected(); }));
+    for (const wchar_t* name : kModeOptions) {
+        EXPECT_FALSE(Option(window, name)->QuerySelected()) << name;
+        EXPECT_TRUE(Option(window, name)->IsEnabledState()) << name;
+    }
+    EXPECT_FALSE(Option(window, L"option_virtual_surround")->IsEnabledState());
+    EXPECT_FALSE(Option(window, L"option_virtual_surround")->QuerySelected());
+    SliderView* amount = Slider(window, L"slider_virtual_surround");
+    EXPECT_EQ(Lowest(amount), amount->GetValue());
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, ChangeMadeElsewhereShowsOnThePanel)
+{
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, EverythingOnRecord()));
+    const struct {
+        const wchar_t* value;
+        int32_t written;
+        std::function<bool()> shown;
+    } cases[] = {
+        {L"EQ_VALUE_4", 5, [&] { return Slider(window, L"slider_eq_5")->GetValue() == 5; }},
+        {L"KVS_VALUE", 65, [&] { return Slider(window, L"slider_virtual_surround")->GetValue() == 65; }},
+        {L"Mode", 2, [&] { return Option(window, L"option_game")->QuerySelected(); }},
+        {L"Switch_EQ", 0,
+         [&] {
+             return !Option(window, L"option_eq")->QuerySelected() &&
+                    !Slider(window, L"slider_eq_1")->IsEnabledState();
+         }},
+        {L"Switch_KVS", 0, [&] { return !Option(window, L"option_virtual_surround")->QuerySelected(); }},
+        {L"Switch_KVS", 1, [&] { return Slider(window, L"slider_virtual_surround")->GetValue() == 65; }},
+        {L"Switch_Volume", 0, [&] { return !Slider(window, L"slider_volume")->IsEnabledState(); }},
+        {L"Mode", 0, [&] { return !Option(window, L"option_virtual_surround")->IsEnabledState(); }},
+        {L"Switch", 0, [&] { return !Option(window, L"option_music")->IsEnabledState(); }},
+    };
+    for (int band = 0; band < kEqBandCount; ++band) {
+        const int32_t gain = band % 2 ? 6 : -6;
+        ASSERT_TRUE(AddDwordFromOtherProcess(settings_.Path(), SettingValueName(4 + band), gain)) << band;
+        EXPECT_TRUE(PumpUntil([&] { return Slider(window, EqSliderName(band))->GetValue() == gain; })) << band;
+    }
+    for (const auto& c : cases) {
+        ASSERT_TRUE(AddDwordFromOtherProcess(settings_.Path(), c.value, c.written)) << c.value;
+        EXPECT_TRUE(PumpUntil(c.shown)) << c.value << " " << c.written;
+    }
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, UnknownPostureHidesTheGroupAndKeepsTheSelection)
+{
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, EverythingOnRecord()));
+    BaseView* group = window.Host().FindViewByName(L"verticallayout_tarsa_mode");
+    ASSERT_TRUE(PumpUntil([&] { return group->IsShown(); }));
+    for (int32_t posture : {0, 5}) {
+        posture_.SetDword(L"Mode", posture);
+        EXPECT_TRUE(PumpUntil([&] { return !group->IsShown(); })) << posture;
+        EXPECT_TRUE(Option(window, L"option_tarsa_stand")->QuerySelected()) << posture;
+        posture_.SetDword(L"Mode", 3);
+        EXPECT_TRUE(PumpUntil([&] { return group->IsShown(); })) << posture;
+    }
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, GreyedSliderMovedWritesNothing)
+{
+    AudioProcessSettingRecord record = EverythingOnRecord();
+    record.eqOn = 0;
+    record.mode = 0; // no surround in music mode
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, record));
+    for (const wchar_t* name : {L"slider_eq_3", L"slider_virtual_surround"}) {
+        SliderView* slider = Slider(window, name);
+        ASSERT_FALSE(slider->IsEnabledState()) << name;
+        const KeyContents before = ReadWholeKey(settings_);
+        MoveSlider(window, slider, 5);
+        EXPECT_EQ(before, ReadWholeKey(settings_)) << name;
+    }
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, SelectingTheSelectedModeWritesNothing)
+{
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, EverythingOnRecord()));
+    const KeyContents before = ReadWholeKey(settings_);
+    Option(window, L"option_movie")->SetSelected(true, true);
+    PumpPending();
+    EXPECT_EQ(before, ReadWholeKey(settings_));
+    EXPECT_TRUE(Option(window, L"option_movie")->QuerySelected());
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, PrivateMessagesAreHandledWithZero)
+{
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, EverythingOnRecord()));
+    ASSERT_FALSE(::IsWindowVisible(window.Handle()));
+    for (UINT message : {kMsgSettingsChanged, kMsgEndpointVolumeChanged, kMsgDefaultDeviceChanged, kMsgPostureChanged})
+        EXPECT_EQ(0, ::SendMessageW(window.Handle(), message, 3, 0)) << message;
+    EXPECT_FALSE(::IsWindowVisible(window.Handle()));
+    // What a second instance sends: the hidden panel comes back.
+    EXPECT_EQ(0, ::SendMessageW(window.Handle(), kMsgShowExisting, 0, 0));
+    EXPECT_TRUE(::IsWindowVisible(window.Handle()));
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowBehaviourTest, RealClickOnAControlWritesOnlyItsValue)
+{
+    if (!HostTest::RealPointer::UsesXdotool())
+        GTEST_SKIP() << "real pointer input is driven through xdotool under Wine";
+    const struct {
+        const wchar_t* view;
+        const wchar_t* value;
+        int32_t written;
+    } cases[] = {
+        {L"option_eq", L"Switch_EQ", 0},
+        {L"option_game", L"Mode", 2},
+        {L"option_switch", L"Switch", 0},
+    };
+    for (const auto& c : cases) {
+        BehaviourPanelWindow window(settings_, posture_);
+        ASSERT_TRUE(Open(window, EverythingOnRecord())) << c.view;
+        ::SetWindowPos(window.Handle(), HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        ::SetForegroundWindow(window.Handle());
+        PumpPending();
+        const KeyContents before = ReadWholeKey(settings_);
+        const RECT bounds = window.Host().FindViewByName(c.view)->GetBounds();
+        POINT centre = {(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+        ::ClientToScreen(window.Handle(), &centre);
+        ASSERT_TRUE(HostTest::RealPointer().MoveTo(centre).Press().Release().Send()) << c.view;
+        const KeyContents expected = WithDword(before, c.value, c.written);
+        EXPECT_TRUE(PumpUntil([&] { return ReadWholeKey(settings_) == expected; })) << c.view;
+        ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    }
+}
+
+TEST_F(MainWindowBehaviourTest, VolumeSliderSetsTheEndpointOnlyWhileItsSectionIsOn)
+{
+    FakeDevice device;
+    FakeEnumerator enumerator;
+    enumerator.defaultDevice = &device;
+    FakePlatform audio(&enumerator);
+    device.volume.level = 0.5f;
+    {
+        BehaviourPanelWindow window(settings_, posture_, audio);
+        ASSERT_TRUE(Open(window, EverythingOnRecord()));
+        SliderView* volume = Slider(window, L"slider_volume");
+        EXPECT_EQ(50, volume->GetValue());
+        const KeyContents before = ReadWholeKey(settings_);
+        MoveSlider(window, volume, 30);
+        EXPECT_EQ(1, device.volume.levelSets);
+        EXPECT_NEAR(0.30f, device.volume.level, 0.005f);
+        EXPECT_EQ(before, ReadWholeKey(settings_));
+
+        // Muted elsewhere: the section shows 0.
+        device.volume.muted = TRUE;
+        ::SendMessageW(window.Handle(), kMsgEndpointVolumeChanged, 0, 0);
+        EXPECT_EQ(0, volume->GetValue());
+        device.volume.muted = FALSE;
+
+        Option(window, L"option_volume")->SetSelected(false, true);
+        PumpPending();
+        ASSERT_FALSE(volume->IsEnabledState());
+        const int setsBefore = device.volume.levelSets;
+        MoveSlider(window, volume, 80);
+        EXPECT_EQ(setsBefore, device.volume.levelSets);
+        ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    }
+    EXPECT_TRUE(audio.heldAtUninitialize.empty());
+}
+
+TEST_F(MainWindowBehaviourTest, NewDefaultDeviceShowsItsVolume)
+{
+    FakeDevice first;
+    FakeDevice second;
+    FakeEnumerator enumerator;
+    enumerator.defaultDevice = &first;
+    FakePlatform audio(&enumerator);
+    first.volume.level = 0.5f;
+    second.volume.level = 0.8f;
+    {
+        BehaviourPanelWindow window(settings_, posture_, audio);
+        ASSERT_TRUE(Open(window, EverythingOnRecord()));
+        SliderView* volume = Slider(window, L"slider_volume");
+        EXPECT_EQ(50, volume->GetValue());
+        enumerator.defaultDevice = &second;
+        EXPECT_EQ(0, ::SendMessageW(window.Handle(), kMsgDefaultDeviceChanged, 0, 0));
+        EXPECT_EQ(80, volume->GetValue());
+        MoveSlider(window, volume, 20);
+        EXPECT_EQ(0, first.volume.levelSets);
+        EXPECT_NEAR(0.20f, second.volume.level, 0.005f);
+        // No playback device at all: the slider shows 0.
+        enumerator.defaultDevice = nullptr;
+        ::SendMessageW(window.Handle(), kMsgDefaultDeviceChanged, 0, 0);
+        EXPECT_EQ(0, volume->GetValue());
+        ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    }
+    EXPECT_TRUE(audio.heldAtUninitialize.empty());
+}
