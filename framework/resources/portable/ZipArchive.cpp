@@ -238,8 +238,12 @@ bool ZipArchive::ReadDirectoryAt(uint64_t recordOffset, const uint8_t* record, u
         entry.name.assign(name, nameLength);
         entry.extra.assign(header + kCentralHeaderSize + nameLength,
                            header + kCentralHeaderSize + nameLength + extraLength);
-        entries.push_back(std::move(entry));
         at += recordLength;
+        // Names travel as C strings from here on: one holding a NUL would be looked up by its
+        // prefix and answer another entry, so a crafted archive could shadow a skin file.
+        if (entry.name.find('\0') != std::string::npos)
+            continue;
+        entries.push_back(std::move(entry));
     }
     entries_ = std::move(entries);
     return true;

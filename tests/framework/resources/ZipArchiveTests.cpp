@@ -109,6 +109,28 @@ TEST(ZipArchive, LongStoredNamesAreCutInTheInfoRecordAndNeverMatch)
     EXPECT_EQ(-1, index);
 }
 
+TEST(ZipArchive, NamesHoldingANulAreSkippedSoTheyCannotShadowAnotherEntry)
+{
+    // Listed, "layout.xml\0old" would be looked up by its C-string prefix and answer the
+    // entry named "layout.xml" instead of itself.
+    SkinPacker::ZipWriter writer;
+    ASSERT_TRUE(writer.Add(std::string("layout.xml\0old", 14), "crafted", 7));
+    ASSERT_TRUE(writer.Add("layout.xml", "<Window/>", 9));
+    ASSERT_TRUE(writer.Add(std::string(1, '\0'), "nul", 3));
+    const std::vector<uint8_t> bytes = writer.Finish();
+    auto archive = ZipArchive::OpenFromMemory(bytes.data(), bytes.size());
+    ASSERT_TRUE(archive);
+    ASSERT_EQ(1, archive->EntryCount());
+    ZipEntryInfo info;
+    ASSERT_EQ(kZipOk, archive->EntryInfo(0, &info));
+    EXPECT_EQ("layout.xml", info.name);
+    int found = -1;
+    ASSERT_EQ(kZipOk, archive->FindEntry(info.name.c_str(), true, &found, nullptr));
+    EXPECT_EQ(0, found);
+    const std::vector<uint8_t> layout = Extract(*archive, 0);
+    EXPECT_EQ("<Window/>", std::string(layout.begin(), layout.end()));
+}
+
 TEST(ZipArchive, ArchivesMadeByOtherToolsRead)
 {
     // Written by Python to a stream that cannot seek: sizes and CRC follow the data (flag 8).
