@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace DIDizozodor {
 
@@ -70,6 +71,11 @@ ZipResult ZipArchive::CopyStored(const Entry& entry, uint64_t dataOffset, uint8_
 {
     if (entry.compressedSize != entry.uncompressedSize)
         return kZipUnzipFailed;
+    if (const uint8_t* in = source_->View(dataOffset, entry.compressedSize)) {
+        if (entry.compressedSize != 0)
+            std::memcpy(out, in, entry.compressedSize);
+        return kZipOk;
+    }
     for (uint32_t done = 0; done < entry.uncompressedSize;) {
         const uint32_t block = std::min<uint32_t>(entry.uncompressedSize - done, kReadBlockSize);
         if (!source_->ReadAt(dataOffset + done, out + done, block))
@@ -95,6 +101,12 @@ ZipResult ZipArchive::Inflate(const Entry& entry, uint64_t dataOffset, uint8_t* 
     uint32_t inputLeft = entry.compressedSize;
     stream.next_out = out;
     stream.avail_out = entry.uncompressedSize;
+    // An archive in memory (the embedded skin) is inflated in place, without a copy.
+    if (const uint8_t* in = source_->View(dataOffset, entry.compressedSize)) {
+        stream.next_in = const_cast<Bytef*>(in);
+        stream.avail_in = entry.compressedSize;
+        inputLeft = 0;
+    }
 
     for (;;) {
         if (stream.avail_in == 0 && inputLeft > 0) {

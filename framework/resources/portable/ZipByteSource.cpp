@@ -20,6 +20,13 @@ bool MemoryByteSource::ReadAt(uint64_t offset, void* out, size_t length)
     return true;
 }
 
+const uint8_t* MemoryByteSource::View(uint64_t offset, size_t length) const
+{
+    if (bytes_ == nullptr || !RangeInside(offset, length, length_))
+        return nullptr;
+    return bytes_ + offset;
+}
+
 namespace {
 
 #ifdef _WIN32

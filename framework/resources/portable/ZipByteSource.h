@@ -17,6 +17,9 @@ public:
     // Copies exactly `length` bytes from `offset`; false (and nothing promised about `out`)
     // when the range does not lie wholly inside the source or the read fails.
     [[nodiscard]] virtual bool ReadAt(uint64_t offset, void* out, size_t length) = 0;
+    // The range's bytes in place when the source holds them in memory, so extraction can
+    // inflate straight from them; null when they must be copied out with ReadAt.
+    virtual const uint8_t* View(uint64_t /*offset*/, size_t /*length*/) const { return nullptr; }
 };
 
 // Reads a caller's block in place: the block must outlive the source.
@@ -25,6 +28,7 @@ public:
     MemoryByteSource(const void* bytes, size_t length);
     uint64_t Size() const override { return length_; }
     [[nodiscard]] bool ReadAt(uint64_t offset, void* out, size_t length) override;
+    const uint8_t* View(uint64_t offset, size_t length) const override;
 
 private:
     const unsigned char* bytes_;
