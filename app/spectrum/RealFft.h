@@ -1,8 +1,9 @@
 #pragma once
 
 // The spectrum's transform: a 128-point complex FFT and the 256-point real FFT built on it.
-// Both work in place on single-precision data with double-precision twiddle recurrences, so
-// that every build produces the same figures for the same block. Needs no operating system.
+// Both work in place in single precision; their factors come from tables made once per
+// process (by a double-precision recurrence), so a frame computes no sine and no bit-reversed
+// order. Needs no operating system.
 
 #include <cstddef>
 
