@@ -1,9 +1,17 @@
 // Parse throughput of the markup reader on a large generated layout: thousands of elements
 // with many attributes, entities and comments, loaded as UTF-8 like the layout builder does.
+// Where pugixml is installed, its in-place parse of the same bytes runs in the same process,
+// both alone and followed by the same walk, and the ratios are printed.
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
+
+#ifdef KORVEL_BENCH_PUGIXML
+#include <pugixml.hpp>
+#endif
 
 #include "framework/markup/MarkupDocument.h"
 
@@ -41,15 +49,67 @@ std::string GenerateLayout(int panels, int rowsPerPanel)
     return text;
 }
 
-// Reads every attribute, as the layout builder does, so that the lazy scan is counted.
-size_t VisitAll(const MarkupNode& first)
+// Reads every attribute's name and value, as the layout builder does.
+size_t VisitAll(const MarkupNode& first, size_t* touched)
 {
     size_t attributes = 0;
     for (MarkupNode node = first; node.Exists(); node = node.NextSibling()) {
-        attributes += static_cast<size_t>(node.AttributeCount());
-        attributes += VisitAll(node.FirstChild());
+        const int count = node.AttributeCount();
+        for (int i = 0; i < count; ++i)
+            *touched += static_cast<size_t>(node.AttributeNameAt(i)[0]) + static_cast<size_t>(node.AttributeValueAt(i)[0]);
+        attributes += static_cast<size_t>(count);
+        attributes += VisitAll(node.FirstChild(), touched);
     }
     return attributes;
+}
+
+#ifdef KORVEL_BENCH_PUGIXML
+size_t VisitAll(const pugi::xml_node& first, size_t* touched)
+{
+    size_t attributes = 0;
+    for (pugi::xml_node node = first; node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element)
+            continue;
+        for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+            *touched += static_cast<size_t>(static_cast<unsigned char>(attribute.name()[0])) +
+                        static_cast<size_t>(static_cast<unsigned char>(attribute.value()[0]));
+            ++attributes;
+        }
+        attributes += VisitAll(node.first_child(), touched);
+    }
+    return attributes;
+}
+#endif
+
+struct Figures {
+    double bestParse = 1e9;
+    double bestWalk = 1e9;
+    double totalParse = 0;
+    int rounds = 0;
+};
+
+// Runs `parse` then `walk` for at least five rounds and about three seconds.
+template <typename Parse, typename Walk>
+bool Measure(Parse parse, Walk walk, size_t expectedAttributes, Figures* figures)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    while (figures->rounds < 5 || (figures->rounds < 200 && Clock::now() - start < std::chrono::seconds(3))) {
+        const Clock::time_point before = Clock::now();
+        if (!parse())
+            return false;
+        const Clock::time_point parsed = Clock::now();
+        if (walk() != expectedAttributes)
+            return false;
+        const Clock::time_point walked = Clock::now();
+        const double parseSeconds = std::chrono::duration<double>(parsed - before).count();
+        const double walkSeconds = std::chrono::duration<double>(walked - parsed).count();
+        figures->totalParse += parseSeconds;
+        figures->bestParse = parseSeconds < figures->bestParse ? parseSeconds : figures->bestParse;
+        figures->bestWalk = walkSeconds < figures->bestWalk ? walkSeconds : figures->bestWalk;
+        ++figures->rounds;
+    }
+    return true;
 }
 
 } // namespace
@@ -65,32 +125,53 @@ int main()
         return 1;
     }
     const unsigned elements = document.ElementCount() - 1;
-    const size_t attributes = VisitAll(document.RootElement());
+    size_t touched = 0;
+    const size_t attributes = VisitAll(document.RootElement(), &touched);
 
-    using Clock = std::chrono::steady_clock;
-    double bestParse = 1e9, bestWalk = 1e9, totalParse = 0;
-    int rounds = 0;
-    const Clock::time_point start = Clock::now();
-    while (rounds < 5 || (rounds < 200 && Clock::now() - start < std::chrono::seconds(3))) {
-        const Clock::time_point before = Clock::now();
-        if (!document.LoadBytes(layout.data(), layout.size(), MarkupEncoding::Utf8))
-            return 1;
-        const Clock::time_point parsed = Clock::now();
-        if (VisitAll(document.RootElement()) != attributes)
-            return 1;
-        const Clock::time_point walked = Clock::now();
-        const double parseSeconds = std::chrono::duration<double>(parsed - before).count();
-        const double walkSeconds = std::chrono::duration<double>(walked - parsed).count();
-        totalParse += parseSeconds;
-        bestParse = parseSeconds < bestParse ? parseSeconds : bestParse;
-        bestWalk = walkSeconds < bestWalk ? walkSeconds : bestWalk;
-        ++rounds;
-    }
+    Figures ours;
+    if (!Measure([&] { return document.LoadBytes(layout.data(), layout.size(), MarkupEncoding::Utf8); },
+                 [&] { return VisitAll(document.RootElement(), &touched); }, attributes, &ours))
+        return 1;
 
     std::printf("layout: %.2f MB UTF-8, %u elements, %llu attributes\n", megabytes, elements,
                 static_cast<unsigned long long>(attributes));
-    std::printf("LoadBytes: best %.1f MB/s, mean %.1f MB/s over %d rounds\n", megabytes / bestParse,
-                megabytes * rounds / totalParse, rounds);
-    std::printf("LoadBytes + reading every attribute: best %.1f MB/s\n", megabytes / (bestParse + bestWalk));
+    std::printf("LoadBytes: best %.1f MB/s, mean %.1f MB/s over %d rounds\n", megabytes / ours.bestParse,
+                megabytes * ours.rounds / ours.totalParse, ours.rounds);
+    std::printf("LoadBytes + reading every attribute: best %.1f MB/s\n", megabytes / (ours.bestParse + ours.bestWalk));
+
+#ifdef KORVEL_BENCH_PUGIXML
+    // The in-place parse changes its buffer: each round parses a fresh copy.
+    std::vector<char> buffer(layout.size());
+    pugi::xml_document reference;
+    Figures theirs;
+    const auto parseReference = [&] {
+        std::memcpy(buffer.data(), layout.data(), layout.size());
+        return static_cast<bool>(
+            reference.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_utf8));
+    };
+    if (!parseReference() || VisitAll(reference.first_child(), &touched) != attributes) {
+        std::printf("pugixml: a different document\n");
+        return 1;
+    }
+    // The copy is kept out of the figure by timing it separately and taking it off.
+    double bestCopy = 1e9;
+    for (int i = 0; i < 20; ++i) {
+        const auto before = std::chrono::steady_clock::now();
+        std::memcpy(buffer.data(), layout.data(), layout.size());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        bestCopy = seconds < bestCopy ? seconds : bestCopy;
+    }
+    if (!Measure(parseReference, [&] { return VisitAll(reference.first_child(), &touched); }, attributes, &theirs))
+        return 1;
+    const double theirParse = theirs.bestParse - bestCopy;
+    std::printf("pugixml load_buffer_inplace: best %.1f MB/s\n", megabytes / theirParse);
+    std::printf("pugixml + reading every attribute: best %.1f MB/s\n", megabytes / (theirParse + theirs.bestWalk));
+    std::printf("ratio parse (ours / pugixml throughput): %.2f\n", theirParse / ours.bestParse);
+    std::printf("ratio parse + walk (ours / pugixml throughput): %.2f\n",
+                (theirParse + theirs.bestWalk) / (ours.bestParse + ours.bestWalk));
+#else
+    std::printf("pugixml not installed: no comparison with it\n");
+#endif
+    std::printf("(checksum %zu)\n", touched);
     return 0;
 }

@@ -73,9 +73,34 @@ size_t NextCharacter(const wchar_t* text, size_t position)
 
 size_t SkipName(const wchar_t* text, size_t position)
 {
-    while (IsNameCharacter(text[position]))
+    // Names are ASCII in practice: those units are decided by a table, one at a time, and
+    // only other units take the stepping by whole characters.
+    static const struct AsciiNameTable {
+        bool isName[128];
+        AsciiNameTable() : isName()
+        {
+            for (int ch = 0; ch < 128; ++ch)
+                isName[ch] = IsNameCharacter(static_cast<wchar_t>(ch));
+        }
+    } ascii;
+    const size_t start = position;
+    for (;;) {
+        const wchar_t ch = text[position];
+        if (static_cast<unsigned long>(ch) < 0x80) {
+            if (!ascii.isName[ch])
+                return position;
+            ++position;
+            continue;
+        }
+        // A combining mark after a name character belongs to it.
+        if (position > start && IsCombiningMark(ch)) {
+            ++position;
+            continue;
+        }
+        if (!IsNameCharacter(ch))
+            return position;
         position = NextCharacter(text, position);
-    return position;
+    }
 }
 
 } // namespace MarkupCharacters

@@ -11,7 +11,6 @@
 
 namespace DIDizozodor {
 
-using MarkupCharacters::NextCharacter;
 using MarkupCharacters::SkipName;
 using MarkupCharacters::SkipWhitespace;
 
@@ -78,6 +77,10 @@ void MarkupDocument::Clear()
     elements_ = nullptr;
     elementCount_ = 0;
     elementCapacity_ = 0;
+    std::free(attributes_);
+    attributes_ = nullptr;
+    attributeCount_ = 0;
+    attributeCapacity_ = 0;
 }
 
 bool MarkupDocument::LoadText(const wchar_t* text)
@@ -111,8 +114,8 @@ bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding 
         break;
     }
     text_ = std::move(decoded.units);
-    // A terminator inside the bytes ends the text, as it would for any reader of the buffer.
-    textLength_ = std::wcslen(text_.get());
+    // The decoder stopped at a terminator inside the bytes, as any reader of the buffer would.
+    textLength_ = decoded.length;
     return Parse();
 }
 
@@ -156,7 +159,23 @@ bool MarkupDocument::AppendElement(uint32_t& index)
         elementCapacity_ = static_cast<uint32_t>(grown);
     }
     index = elementCount_++;
-    elements_[index] = ElementRecord{0, 0, 0, 0, 0};
+    elements_[index] = ElementRecord{0, 0, 0, 0, 0, 0, 0};
+    return true;
+}
+
+bool MarkupDocument::AppendAttribute(uint32_t nameOffset, uint32_t valueOffset)
+{
+    if (attributeCount_ == attributeCapacity_) {
+        const uint64_t grown = static_cast<uint64_t>(attributeCapacity_) + attributeCapacity_ / 2 + kFirstGrowth;
+        if (grown > UINT32_MAX || grown > SIZE_MAX / sizeof(AttributeRecord))
+            return false;
+        void* block = std::realloc(attributes_, static_cast<size_t>(grown) * sizeof(AttributeRecord));
+        if (block == nullptr)
+            return false;
+        attributes_ = static_cast<AttributeRecord*>(block);
+        attributeCapacity_ = static_cast<uint32_t>(grown);
+    }
+    attributes_[attributeCount_++] = AttributeRecord{nameOffset, valueOffset};
     return true;
 }
 
@@ -188,8 +207,9 @@ bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nestin
         if (text[cursor] == L'!' || text[cursor] == L'?') {
             const size_t start = cursor;
             const wchar_t closer = text[cursor] == L'!' ? L'-' : L'?';
+            // Unit by unit: neither the closer nor '>' can be part of a longer character.
             while (text[cursor] != L'\0' && !(text[cursor] == closer && text[cursor + 1] == L'>'))
-                cursor = NextCharacter(text, cursor);
+                ++cursor;
             if (text[cursor] == L'\0')
                 return Fail(closer == L'-' ? kUnterminatedComment : kUnterminatedInstruction, start);
             cursor = SkipWhitespace(text, cursor + 2);
@@ -215,7 +235,7 @@ bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nestin
         const size_t nameEnd = cursor;
         if (text[cursor] == L'\0')
             return Fail(kErrorParsingElementName, cursor);
-        if (!ParseAttributes(cursor))
+        if (!ParseAttributes(cursor, index))
             return false;
         cursor = SkipWhitespace(text, cursor);
 
@@ -261,14 +281,19 @@ bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nestin
     }
 }
 
-bool MarkupDocument::ParseAttributes(size_t& cursor)
+bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
 {
     wchar_t* text = text_.get();
     if (text[cursor] == L'>' || (text[cursor] == L'/' && text[cursor + 1] == L'>'))
         return true;
+    elements_[elementIndex].firstAttribute = attributeCount_;
+    // An attribute with no name ends the visible ones: its name is an empty string, which
+    // reads as the end of the start tag.
+    bool visible = true;
     text[cursor++] = L'\0';
     cursor = SkipWhitespace(text, cursor);
     while (text[cursor] != L'\0' && text[cursor] != L'>' && text[cursor] != L'/') {
+        const size_t nameStart = cursor;
         const size_t nameEnd = SkipName(text, cursor);
         cursor = SkipWhitespace(text, nameEnd);
         if (text[cursor] != L'=')
@@ -279,6 +304,7 @@ bool MarkupDocument::ParseAttributes(size_t& cursor)
         if (text[cursor] != L'"')
             return Fail(kExpectedAttributeValue, cursor);
         ++cursor;
+        const size_t valueStart = cursor;
         size_t valueEnd = cursor;
         ReadCharacterData(cursor, valueEnd, L'"');
         if (text[cursor] == L'\0')
@@ -287,6 +313,14 @@ bool MarkupDocument::ParseAttributes(size_t& cursor)
         if (valueEnd != cursor)
             text[cursor] = L' ';
         cursor = SkipWhitespace(text, cursor + 1);
+
+        visible = visible && nameEnd != nameStart;
+        ElementRecord& element = elements_[elementIndex];
+        if (visible && element.attributeCount < static_cast<uint32_t>(MarkupNode::kMaxAttributes)) {
+            if (!AppendAttribute(static_cast<uint32_t>(nameStart), static_cast<uint32_t>(valueStart)))
+                return Fail(kOutOfMemory, kNoPosition);
+            ++elements_[elementIndex].attributeCount;
+        }
     }
     return true;
 }
@@ -294,6 +328,18 @@ bool MarkupDocument::ParseAttributes(size_t& cursor)
 void MarkupDocument::ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop)
 {
     wchar_t* text = text_.get();
+    // Nothing moves until the first entity: most data holds none. The stop character, '&'
+    // and the terminator are single units, so the scan can go unit by unit.
+    for (;;) {
+        const wchar_t ch = text[cursor];
+        if (ch == stop || ch == L'\0') {
+            compactedEnd = cursor;
+            return;
+        }
+        if (ch == L'&')
+            break;
+        ++cursor;
+    }
     size_t target = cursor;
     while (text[cursor] != L'\0' && text[cursor] != stop) {
         if (text[cursor] == L'&') {
@@ -312,9 +358,7 @@ void MarkupDocument::ReadCharacterData(size_t& cursor, size_t& compactedEnd, wch
             }
             continue;
         }
-        const size_t next = NextCharacter(text, cursor);
-        while (cursor < next)
-            text[target++] = text[cursor++];
+        text[target++] = text[cursor++];
     }
     // Keep the buffer a walkable run of terminated strings separated by spaces.
     for (size_t i = target + 1; i < cursor; ++i)

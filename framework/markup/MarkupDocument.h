@@ -3,7 +3,8 @@
 // Reader of the framework's XML layout files: elements, attribute values in double quotes,
 // five named entities; comments and processing instructions are skipped. It parses in
 // place: names and values become terminated strings inside the one text buffer it owns, and
-// elements become records of one table, so parsing makes no allocation per element. Layout
+// elements and attributes become records of two tables, so parsing makes no allocation per
+// element. Layout
 // files may come from a skin folder on disk, so the input is untrusted: no scan leaves the
 // buffer and nesting is bounded.
 
@@ -58,13 +59,21 @@ private:
         uint32_t nextSibling;
         uint32_t parent;
         uint32_t dataOffset; // after the start tag's '>'; for an empty-element tag, its '/'
+        uint32_t firstAttribute;
+        uint32_t attributeCount; // visible ones: at most MarkupNode::kMaxAttributes
+    };
+
+    struct AttributeRecord {
+        uint32_t nameOffset;
+        uint32_t valueOffset;
     };
 
     bool Parse();
     bool ParseLevel(size_t& cursor, uint32_t parentIndex, int nesting);
-    bool ParseAttributes(size_t& cursor);
+    bool ParseAttributes(size_t& cursor, uint32_t elementIndex);
     void ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop);
     bool AppendElement(uint32_t& index);
+    bool AppendAttribute(uint32_t nameOffset, uint32_t valueOffset);
 
     // Records the failure and answers false; `position` is an offset into the text or
     // kNoPosition.
@@ -76,6 +85,9 @@ private:
     ElementRecord* elements_ = nullptr; // malloc'ed: the table grows by moving into a larger block
     uint32_t elementCount_ = 0;
     uint32_t elementCapacity_ = 0;
+    AttributeRecord* attributes_ = nullptr; // malloc'ed, grown like the element table
+    uint32_t attributeCount_ = 0;
+    uint32_t attributeCapacity_ = 0;
     wchar_t lastErrorMessage_[kErrorMessageChars] = {};
     wchar_t lastErrorLocation_[kErrorLocationChars] = {};
 };

@@ -2,12 +2,9 @@
 
 #include <cwchar>
 
-#include "framework/markup/MarkupCharacters.h"
 #include "framework/markup/MarkupDocument.h"
 
 namespace DIDizozodor {
-
-using MarkupCharacters::SkipWhitespace;
 
 namespace {
 
@@ -51,9 +48,7 @@ int MarkupNode::AttributeCount() const
 {
     if (document_ == nullptr)
         return 0;
-    if (attributeCount_ == 0)
-        ScanAttributes();
-    return attributeCount_;
+    return static_cast<int>(document_->elements_[index_].attributeCount);
 }
 
 const wchar_t* MarkupNode::AttributeNameAt(int index) const
@@ -62,7 +57,8 @@ const wchar_t* MarkupNode::AttributeNameAt(int index) const
         return nullptr;
     if (index < 0 || index >= AttributeCount())
         return L"";
-    return document_->text_.get() + attributes_[index].nameOffset;
+    const uint32_t record = document_->elements_[index_].firstAttribute + static_cast<uint32_t>(index);
+    return document_->text_.get() + document_->attributes_[record].nameOffset;
 }
 
 const wchar_t* MarkupNode::AttributeValueAt(int index) const
@@ -71,7 +67,8 @@ const wchar_t* MarkupNode::AttributeValueAt(int index) const
         return nullptr;
     if (index < 0 || index >= AttributeCount())
         return L"";
-    return document_->text_.get() + attributes_[index].valueOffset;
+    const uint32_t record = document_->elements_[index_].firstAttribute + static_cast<uint32_t>(index);
+    return document_->text_.get() + document_->attributes_[record].valueOffset;
 }
 
 bool MarkupNode::CopyAttributeValue(const wchar_t* name, wchar_t* buffer, size_t bufferChars) const
@@ -96,43 +93,6 @@ bool MarkupNode::CopyAttributeValue(const wchar_t* name, wchar_t* buffer, size_t
         return true;
     }
     return false;
-}
-
-// The start tag, once parsed, is the element name followed by name / value pairs, each a
-// terminated string, with whitespace and the value's opening quote between them. The walk
-// stops at the element's data, at the end of the start tag and at the end of the text.
-void MarkupNode::ScanAttributes() const
-{
-    const wchar_t* text = document_->text_.get();
-    const size_t textLength = document_->textLength_;
-    const auto& record = document_->elements_[index_];
-    const size_t dataOffset = record.dataOffset;
-    auto pastString = [&](size_t position) {
-        while (text[position] != L'\0')
-            ++position;
-        return position < textLength ? position + 1 : textLength;
-    };
-
-    int count = 0;
-    size_t position = record.nameOffset;
-    while (count < kMaxAttributes) {
-        position = pastString(position);
-        if (position >= dataOffset)
-            break;
-        position = SkipWhitespace(text, position);
-        const wchar_t ch = text[position];
-        if (ch == L'\0' || ch == L'>' || ch == L'/')
-            break;
-        const size_t nameOffset = position;
-        position = SkipWhitespace(text, pastString(position));
-        if (text[position] != L'"')
-            break;
-        ++position;
-        attributes_[count].nameOffset = static_cast<uint32_t>(nameOffset);
-        attributes_[count].valueOffset = static_cast<uint32_t>(position);
-        ++count;
-    }
-    attributeCount_ = count;
 }
 
 } // namespace DIDizozodor

@@ -1,8 +1,7 @@
 #pragma once
 
 // A small value handle onto one element of a MarkupDocument. It owns nothing and is valid
-// only while its document stays loaded. Attribute positions are found on first use and kept
-// in the handle.
+// only while its document stays loaded.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,15 +40,10 @@ public:
 private:
     friend class MarkupDocument;
 
-    MarkupNode(MarkupDocument* document, uint32_t index) : index_(static_cast<int32_t>(index)), document_(document) {}
+    MarkupNode(MarkupDocument* document, uint32_t index) : index_(index), document_(document) {}
     MarkupNode NodeAt(uint32_t index) const;
-    void ScanAttributes() const;
 
-    struct AttributePosition { uint32_t nameOffset; uint32_t valueOffset; };
-
-    int32_t index_ = 0;
-    mutable int32_t attributeCount_ = 0; // 0 = not scanned yet (or none)
-    mutable AttributePosition attributes_[kMaxAttributes] = {};
+    uint32_t index_ = 0;
     MarkupDocument* document_ = nullptr;
 };
 

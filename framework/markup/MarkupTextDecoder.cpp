@@ -39,6 +39,8 @@ void DecodeUtf8(const unsigned char* bytes, size_t length, DecodedText& out)
     while (i < length) {
         const unsigned char lead = bytes[i];
         if (lead < 0x80) {
+            if (lead == 0)
+                break;
             units[written++] = static_cast<wchar_t>(lead);
             ++i;
             continue;
@@ -122,23 +124,27 @@ DecodeResult DecodeMarkupBytes(const unsigned char* bytes, size_t length, Markup
         if (!Allocate(count, out))
             return DecodeResult::OutOfMemory;
         const unsigned char* pair = bytes + 2;
-        for (size_t k = 0; k < count; ++k, pair += 2) {
+        size_t k = 0;
+        for (; k < count; ++k, pair += 2) {
             const unsigned int unit = littleEndian ? (pair[0] | (pair[1] << 8)) : ((pair[0] << 8) | pair[1]);
+            if (unit == 0)
+                break;
             out.units[k] = static_cast<wchar_t>(unit);
         }
-        out.units[count] = L'\0';
-        out.length = count;
+        out.units[k] = L'\0';
+        out.length = k;
         return DecodeResult::Decoded;
     }
     case MarkupEncoding::Ansi: {
         if (!Allocate(length, out))
             return DecodeResult::OutOfMemory;
-        for (size_t k = 0; k < length; ++k) {
+        size_t k = 0;
+        for (; k < length && bytes[k] != 0; ++k) {
             const unsigned char byte = bytes[k];
             out.units[k] = static_cast<wchar_t>((byte >= 0x80 && byte <= 0x9F) ? kWindows1252High[byte - 0x80] : byte);
         }
-        out.units[length] = L'\0';
-        out.length = length;
+        out.units[k] = L'\0';
+        out.length = k;
         return DecodeResult::Decoded;
     }
     case MarkupEncoding::Utf8:

@@ -23,7 +23,8 @@ enum class DecodeResult {
 
 // UTF-8: a leading EF BB BF is dropped; malformed sequences become U+FFFD, one per maximal
 // ill-formed part. UTF-16: the byte-order mark decides the byte order and is dropped; a
-// trailing odd byte is ignored. ANSI: Windows-1252.
+// trailing odd byte is ignored. ANSI: Windows-1252. In every encoding a NUL ends the text, as
+// it would for any reader of the terminated result.
 DecodeResult DecodeMarkupBytes(const unsigned char* bytes, size_t length, MarkupEncoding encoding,
                                DecodedText& out);
 

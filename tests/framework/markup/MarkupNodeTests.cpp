@@ -80,6 +80,10 @@ TEST(MarkupNode, ReadsAttributesInEveryLayoutOfTheStartTag)
         // The root left open at the end of the text: the end of the start tag is not a name.
         {"<A b=\"1\" c=\"2\">", {{L"b", L"1"}, {L"c", L"2"}}},
         {"<A b=\"1\">text", {{L"b", L"1"}}},
+        // An attribute without a name is read past but ends the visible ones.
+        {"<A b=\"1\" =\"2\" c=\"3\"/>", {{L"b", L"1"}}},
+        // Combining marks belong to the name character before them.
+        {"<A e\xCC\x81=\"1\"/>", {{L"e\u0301", L"1"}}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.source);
