@@ -1,5 +1,7 @@
 #include "framework/markup/MarkupTextDecoder.h"
 
+#include <cstdint>
+#include <cstring>
 #include <new>
 
 namespace DIDizozodor {
@@ -37,6 +39,22 @@ void DecodeUtf8(const unsigned char* bytes, size_t length, DecodedText& out)
     size_t written = 0;
     size_t i = 0;
     while (i < length) {
+        // Layout files are almost all ASCII: eight bytes at a time while none is a NUL or
+        // above 0x7F.
+        while (length - i >= 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            const uint64_t highBits = 0x8080808080808080ull;
+            const uint64_t zeroBytes = (word - 0x0101010101010101ull) & ~word & highBits;
+            if (((word & highBits) | zeroBytes) != 0)
+                break;
+            for (int k = 0; k < 8; ++k)
+                units[written + k] = static_cast<wchar_t>(bytes[i + k]);
+            written += 8;
+            i += 8;
+        }
+        if (i >= length)
+            break;
         const unsigned char lead = bytes[i];
         if (lead < 0x80) {
             if (lead == 0)
