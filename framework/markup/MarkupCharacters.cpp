@@ -39,7 +39,19 @@ bool IsCombiningMark(wchar_t ch)
         || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
+
 } // namespace
+
+const unsigned char kAsciiNameCharacter[128] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 0x00
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 0x10
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 0x20
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, // 0x30: digits, ':'
+    0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, // 0x40: 'A'..'O'
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, // 0x50: 'P'..'Z', '_'
+    0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, // 0x60: 'a'..'o'
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, // 0x70: 'p'..'z'
+};
 
 bool IsNameCharacter(wchar_t ch)
 {
@@ -71,23 +83,12 @@ size_t NextCharacter(const wchar_t* text, size_t position)
     return position;
 }
 
-size_t SkipName(const wchar_t* text, size_t position)
+size_t SkipNameBeyondAscii(const wchar_t* text, size_t start, size_t position)
 {
-    // Names are ASCII in practice: those units are decided by a table, one at a time, and
-    // only other units take the stepping by whole characters.
-    static const struct AsciiNameTable {
-        bool isName[128];
-        AsciiNameTable() : isName()
-        {
-            for (int ch = 0; ch < 128; ++ch)
-                isName[ch] = IsNameCharacter(static_cast<wchar_t>(ch));
-        }
-    } ascii;
-    const size_t start = position;
     for (;;) {
         const wchar_t ch = text[position];
         if (static_cast<unsigned long>(ch) < 0x80) {
-            if (!ascii.isName[ch])
+            if (kAsciiNameCharacter[ch] == 0)
                 return position;
             ++position;
             continue;

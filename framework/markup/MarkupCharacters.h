@@ -31,8 +31,27 @@ inline size_t SkipWhitespace(const wchar_t* text, size_t position)
     return position;
 }
 
-// Steps over whole characters while their first unit is a name character.
-size_t SkipName(const wchar_t* text, size_t position);
+// 1 for the ASCII name characters ('_', ':', letters and digits), 0 for the other ASCII units.
+extern const unsigned char kAsciiNameCharacter[128];
+
+// SkipName's way past units beyond ASCII, stepping by whole characters; `start` is where the
+// name began.
+size_t SkipNameBeyondAscii(const wchar_t* text, size_t start, size_t position);
+
+// Steps over whole characters while their first unit is a name character. Names are ASCII in
+// practice: those units are decided here by the table.
+inline size_t SkipName(const wchar_t* text, size_t position)
+{
+    const size_t start = position;
+    for (;;) {
+        const wchar_t ch = text[position];
+        if (static_cast<unsigned long>(ch) >= 0x80)
+            return SkipNameBeyondAscii(text, start, position);
+        if (kAsciiNameCharacter[ch] == 0)
+            return position;
+        ++position;
+    }
+}
 
 } // namespace MarkupCharacters
 } // namespace DIDizozodor

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/markup/MarkupCharacters.h"
+#include "framework/markup/MarkupScan.h"
 #include "framework/markup/MarkupTextDecoder.h"
 
 namespace DIDizozodor {
@@ -89,9 +90,11 @@ bool MarkupDocument::LoadText(const wchar_t* text)
         text = L"";
     // Copied before clearing: the text may live in this document's own buffer.
     const size_t length = std::wcslen(text);
-    std::unique_ptr<wchar_t[]> copy(new (std::nothrow) wchar_t[length + 1]);
-    if (copy != nullptr)
+    std::unique_ptr<wchar_t[]> copy(new (std::nothrow) wchar_t[length + 1 + MarkupScan::kScanPaddingUnits]);
+    if (copy != nullptr) {
         std::memcpy(copy.get(), text, (length + 1) * sizeof(wchar_t));
+        std::memset(copy.get() + length + 1, 0, MarkupScan::kScanPaddingUnits * sizeof(wchar_t));
+    }
     Clear();
     if (copy == nullptr)
         return Fail(kOutOfMemory, kNoPosition);
@@ -177,6 +180,18 @@ bool MarkupDocument::AppendAttribute(uint32_t nameOffset, uint32_t valueOffset)
     }
     attributes_[attributeCount_++] = AttributeRecord{nameOffset, valueOffset};
     return true;
+}
+
+// Nothing moves until the first entity: most data holds none. The stop character, '&' and the
+// terminator are single units, never part of a longer character, so the scan compares units.
+inline void MarkupDocument::ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop)
+{
+    const wchar_t* text = text_.get();
+    cursor = MarkupScan::FindDataEnd(text, cursor, stop);
+    if (text[cursor] == L'&')
+        CompactCharacterData(cursor, compactedEnd, stop);
+    else
+        compactedEnd = cursor;
 }
 
 bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nesting)
@@ -325,40 +340,30 @@ bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
     return true;
 }
 
-void MarkupDocument::ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop)
+void MarkupDocument::CompactCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop)
 {
     wchar_t* text = text_.get();
-    // Nothing moves until the first entity: most data holds none. The stop character, '&'
-    // and the terminator are single units, so the scan can go unit by unit.
-    for (;;) {
-        const wchar_t ch = text[cursor];
-        if (ch == stop || ch == L'\0') {
-            compactedEnd = cursor;
-            return;
-        }
-        if (ch == L'&')
-            break;
-        ++cursor;
-    }
     size_t target = cursor;
     while (text[cursor] != L'\0' && text[cursor] != stop) {
-        if (text[cursor] == L'&') {
-            const Entity* match = nullptr;
-            for (const Entity& entity : kEntities) {
-                if (StartsWith(text, cursor + 1, entity.name, entity.length)) {
-                    match = &entity;
-                    break;
-                }
+        // At an '&': an entity becomes its character, anything else stays as it is.
+        const Entity* match = nullptr;
+        for (const Entity& entity : kEntities) {
+            if (StartsWith(text, cursor + 1, entity.name, entity.length)) {
+                match = &entity;
+                break;
             }
-            if (match != nullptr) {
-                text[target++] = match->value;
-                cursor += 1 + match->length;
-            } else {
-                text[target++] = text[cursor++];
-            }
-            continue;
         }
-        text[target++] = text[cursor++];
+        if (match != nullptr) {
+            text[target++] = match->value;
+            cursor += 1 + match->length;
+        } else {
+            text[target++] = text[cursor++];
+        }
+        // The run up to the next '&' moves down as a whole.
+        const size_t runEnd = MarkupScan::FindDataEnd(text, cursor, stop);
+        std::memmove(text + target, text + cursor, (runEnd - cursor) * sizeof(wchar_t));
+        target += runEnd - cursor;
+        cursor = runEnd;
     }
     // Keep the buffer a walkable run of terminated strings separated by spaces.
     for (size_t i = target + 1; i < cursor; ++i)

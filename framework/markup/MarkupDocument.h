@@ -71,7 +71,11 @@ private:
     bool Parse();
     bool ParseLevel(size_t& cursor, uint32_t parentIndex, int nesting);
     bool ParseAttributes(size_t& cursor, uint32_t elementIndex);
+    // Moves `cursor` to the stop character or the end of the text, turning entities into their
+    // characters; `compactedEnd` is where the data now ends.
     void ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop);
+    // The part of it that runs from the first '&'.
+    void CompactCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop);
     bool AppendElement(uint32_t& index);
     bool AppendAttribute(uint32_t nameOffset, uint32_t valueOffset);
 

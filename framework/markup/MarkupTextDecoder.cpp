@@ -1,5 +1,7 @@
 #include "framework/markup/MarkupTextDecoder.h"
 
+#include "framework/markup/MarkupScan.h"
+
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -19,16 +21,57 @@ const unsigned short kWindows1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// Room for `units` and the terminator, and the zeroed units a block scan may read after it.
 bool Allocate(size_t units, DecodedText& out)
 {
-    out.units.reset(new (std::nothrow) wchar_t[units + 1]);
     out.length = 0;
-    return out.units != nullptr;
+    if (units > SIZE_MAX / sizeof(wchar_t) - 1 - MarkupScan::kScanPaddingUnits) {
+        out.units.reset();
+        return false;
+    }
+    out.units.reset(new (std::nothrow) wchar_t[units + 1 + MarkupScan::kScanPaddingUnits]);
+    if (out.units == nullptr)
+        return false;
+    std::memset(out.units.get() + units + 1, 0, MarkupScan::kScanPaddingUnits * sizeof(wchar_t));
+    return true;
 }
 
 bool IsContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
+}
+
+// Widens whole blocks of sixteen bytes while a block holds neither a NUL nor a byte above
+// 0x7F; answers the bytes widened.
+size_t WidenAsciiBlocks(const unsigned char* bytes, size_t length, wchar_t* units)
+{
+    size_t done = 0;
+#if KORVEL_MARKUP_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    while (length - done >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + done));
+        if ((_mm_movemask_epi8(block) | _mm_movemask_epi8(_mm_cmpeq_epi8(block, zero))) != 0)
+            break;
+        const __m128i low = _mm_unpacklo_epi8(block, zero);
+        const __m128i high = _mm_unpackhi_epi8(block, zero);
+        __m128i* out = reinterpret_cast<__m128i*>(units + done);
+        if (sizeof(wchar_t) == 2) {
+            _mm_storeu_si128(out, low);
+            _mm_storeu_si128(out + 1, high);
+        } else {
+            _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
+            _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
+            _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
+            _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(high, zero));
+        }
+        done += 16;
+    }
+#else
+    (void)bytes;
+    (void)length;
+    (void)units;
+#endif
+    return done;
 }
 
 // Every byte gives at most one unit except a four-byte sequence, which gives two, so the
@@ -39,8 +82,11 @@ void DecodeUtf8(const unsigned char* bytes, size_t length, DecodedText& out)
     size_t written = 0;
     size_t i = 0;
     while (i < length) {
-        // Layout files are almost all ASCII: eight bytes at a time while none is a NUL or
-        // above 0x7F.
+        // Layout files are almost all ASCII: sixteen, then eight bytes at a time while none
+        // is a NUL or above 0x7F.
+        const size_t widened = WidenAsciiBlocks(bytes + i, length - i, units + written);
+        i += widened;
+        written += widened;
         while (length - i >= 8) {
             uint64_t word;
             std::memcpy(&word, bytes + i, 8);

@@ -11,7 +11,7 @@
 namespace DIDizozodor {
 
 struct DecodedText {
-    std::unique_ptr<wchar_t[]> units; // terminated
+    std::unique_ptr<wchar_t[]> units; // terminated, then MarkupScan::kScanPaddingUnits zeros
     size_t length = 0;                // units before the terminator
 };
 
