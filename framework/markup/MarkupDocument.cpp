@@ -170,15 +170,15 @@ bool MarkupDocument::AppendAttribute(uint32_t nameOffset, uint32_t valueOffset)
 {
     if (attributeCount_ == attributeCapacity_) {
         const uint64_t grown = static_cast<uint64_t>(attributeCapacity_) + attributeCapacity_ / 2 + kFirstGrowth;
-        if (grown > UINT32_MAX || grown > SIZE_MAX / sizeof(AttributeRecord))
+        if (grown > UINT32_MAX || grown > SIZE_MAX / sizeof(MarkupAttributePosition))
             return false;
-        void* block = std::realloc(attributes_, static_cast<size_t>(grown) * sizeof(AttributeRecord));
+        void* block = std::realloc(attributes_, static_cast<size_t>(grown) * sizeof(MarkupAttributePosition));
         if (block == nullptr)
             return false;
-        attributes_ = static_cast<AttributeRecord*>(block);
+        attributes_ = static_cast<MarkupAttributePosition*>(block);
         attributeCapacity_ = static_cast<uint32_t>(grown);
     }
-    attributes_[attributeCount_++] = AttributeRecord{nameOffset, valueOffset};
+    attributes_[attributeCount_++] = MarkupAttributePosition{nameOffset, valueOffset};
     return true;
 }
 

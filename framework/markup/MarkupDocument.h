@@ -63,11 +63,6 @@ private:
         uint32_t attributeCount; // visible ones: at most MarkupNode::kMaxAttributes
     };
 
-    struct AttributeRecord {
-        uint32_t nameOffset;
-        uint32_t valueOffset;
-    };
-
     bool Parse();
     bool ParseLevel(size_t& cursor, uint32_t parentIndex, int nesting);
     bool ParseAttributes(size_t& cursor, uint32_t elementIndex);
@@ -89,7 +84,7 @@ private:
     ElementRecord* elements_ = nullptr; // malloc'ed: the table grows by moving into a larger block
     uint32_t elementCount_ = 0;
     uint32_t elementCapacity_ = 0;
-    AttributeRecord* attributes_ = nullptr; // malloc'ed, grown like the element table
+    MarkupAttributePosition* attributes_ = nullptr; // malloc'ed, grown like the element table
     uint32_t attributeCount_ = 0;
     uint32_t attributeCapacity_ = 0;
     wchar_t lastErrorMessage_[kErrorMessageChars] = {};

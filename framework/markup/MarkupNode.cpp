@@ -15,6 +15,15 @@ bool IsHighSurrogate(wchar_t ch)
 
 } // namespace
 
+MarkupNode::MarkupNode(MarkupDocument* document, uint32_t index)
+    : document_(document),
+      text_(document->text_.get()),
+      attributes_(document->attributes_ + document->elements_[index].firstAttribute),
+      index_(index),
+      attributeCount_(static_cast<int>(document->elements_[index].attributeCount))
+{
+}
+
 MarkupNode MarkupNode::NodeAt(uint32_t index) const
 {
     if (document_ == nullptr || index == 0)
@@ -42,33 +51,6 @@ MarkupNode MarkupNode::NextSibling() const
 bool MarkupNode::HasChildElements() const
 {
     return document_ != nullptr && document_->elements_[index_].firstChild != 0;
-}
-
-int MarkupNode::AttributeCount() const
-{
-    if (document_ == nullptr)
-        return 0;
-    return static_cast<int>(document_->elements_[index_].attributeCount);
-}
-
-const wchar_t* MarkupNode::AttributeNameAt(int index) const
-{
-    if (document_ == nullptr)
-        return nullptr;
-    if (index < 0 || index >= AttributeCount())
-        return L"";
-    const uint32_t record = document_->elements_[index_].firstAttribute + static_cast<uint32_t>(index);
-    return document_->text_.get() + document_->attributes_[record].nameOffset;
-}
-
-const wchar_t* MarkupNode::AttributeValueAt(int index) const
-{
-    if (document_ == nullptr)
-        return nullptr;
-    if (index < 0 || index >= AttributeCount())
-        return L"";
-    const uint32_t record = document_->elements_[index_].firstAttribute + static_cast<uint32_t>(index);
-    return document_->text_.get() + document_->attributes_[record].valueOffset;
 }
 
 bool MarkupNode::CopyAttributeValue(const wchar_t* name, wchar_t* buffer, size_t bufferChars) const

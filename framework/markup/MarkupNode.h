@@ -1,7 +1,8 @@
 #pragma once
 
 // A small value handle onto one element of a MarkupDocument. It owns nothing and is valid
-// only while its document stays loaded.
+// only while its document stays loaded. The attribute accessors are inline: the layout
+// builder reads every attribute of every element.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,12 @@
 namespace DIDizozodor {
 
 class MarkupDocument;
+
+// Where an attribute's name and value start in the document's text.
+struct MarkupAttributePosition {
+    uint32_t nameOffset;
+    uint32_t valueOffset;
+};
 
 class MarkupNode {
 public:
@@ -25,11 +32,21 @@ public:
     MarkupNode NextSibling() const;
     bool HasChildElements() const;
 
-    int AttributeCount() const;
-    bool HasAnyAttribute() const { return AttributeCount() > 0; }
+    int AttributeCount() const { return attributeCount_; }
+    bool HasAnyAttribute() const { return attributeCount_ > 0; }
     // "" when the index is out of range; null on an invalid node.
-    const wchar_t* AttributeNameAt(int index) const;
-    const wchar_t* AttributeValueAt(int index) const;
+    const wchar_t* AttributeNameAt(int index) const
+    {
+        if (document_ == nullptr)
+            return nullptr;
+        return index >= 0 && index < attributeCount_ ? text_ + attributes_[index].nameOffset : L"";
+    }
+    const wchar_t* AttributeValueAt(int index) const
+    {
+        if (document_ == nullptr)
+            return nullptr;
+        return index >= 0 && index < attributeCount_ ? text_ + attributes_[index].valueOffset : L"";
+    }
 
     // Copies the value of the first attribute with exactly this name into a buffer of
     // `bufferChars` characters. The copy is always terminated: a value that does not fit is
@@ -40,11 +57,15 @@ public:
 private:
     friend class MarkupDocument;
 
-    MarkupNode(MarkupDocument* document, uint32_t index) : index_(index), document_(document) {}
+    MarkupNode(MarkupDocument* document, uint32_t index);
     MarkupNode NodeAt(uint32_t index) const;
 
-    uint32_t index_ = 0;
+    // The attributes are copied into the handle so that reading them needs no document.
     MarkupDocument* document_ = nullptr;
+    const wchar_t* text_ = nullptr;
+    const MarkupAttributePosition* attributes_ = nullptr;
+    uint32_t index_ = 0;
+    int attributeCount_ = 0;
 };
 
 } // namespace DIDizozodor
