@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         int found = -1;
         ZipEntryInfo foundInfo;
         const ZipResult result = archive->FindEntry(info.name.c_str(), true, &found, &foundInfo);
-        Check(result != kZipOk || (found >= 0 && found <= i));
+        // Lookups read a backslash as '/', as the skin's do: a stored name holding one may answer an
+        // entry stored with '/' further on.
+        const bool backslash = info.name.find('\\') != std::string::npos;
+        Check(result != kZipOk || (found >= 0 && (found <= i || backslash)));
 
         if (info.uncompressedSize > kMaxExtract)
             continue;
