@@ -22,30 +22,12 @@ namespace {
 // The sixth band is centred on 1 kHz, the engine's default tone.
 constexpr int kDraggedBand = 5;
 
-// The demo engine, ended with the test however the test ends.
-class DemoEngineProcess {
-public:
-    explicit DemoEngineProcess(const std::wstring& settingsPath)
-        : process_(StartProcess(SiblingProgram(L"demo_engine.exe") +
-                                L" --source sine --seconds 120 --apply-settings --settings-key \"HKLM\\" +
-                                settingsPath + L"\""))
-    {
-    }
-    ~DemoEngineProcess()
-    {
-        if (process_ && ::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
-            ::TerminateProcess(process_.get(), 0);
-            ::WaitForSingleObject(process_.get(), 10000);
-        }
-    }
-    DemoEngineProcess(const DemoEngineProcess&) = delete;
-    DemoEngineProcess& operator=(const DemoEngineProcess&) = delete;
-
-    bool IsRunning() const { return process_ && ::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
-
-private:
-    KernelHandle process_;
-};
+// The demo engine playing the tone and following the test's key.
+KernelHandle StartDemoEngine(const std::wstring& settingsPath)
+{
+    return StartProcess(SiblingProgram(L"demo_engine.exe") +
+                        L" --source sine --seconds 120 --apply-settings --settings-key \"HKLM\\" + settingsPath + L"\"");
+}
 
 // Pixels of the meter's chart in its lit colour, the frame included (it never changes).
 int LitMeterPixels(HWND chart)
@@ -100,7 +82,7 @@ TEST_F(PanelEqualiserDragTest, EveryStepOfARealDragIsWrittenAndTheMeterFollows)
     AudioProcessSettingRecord record = EverythingOnRecord();
     record.eqGains[kDraggedBand] = -6;
     WriteSettings(settings_, record);
-    DemoEngineProcess engine(settings_.Path());
+    const ChildProcessScope engine(StartDemoEngine(settings_.Path()));
     ASSERT_TRUE(engine.IsRunning());
 
     PanelTestWindow window(settings_, posture_);

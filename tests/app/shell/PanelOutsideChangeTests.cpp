@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "app/shell/PanelMessages.h"
@@ -79,9 +78,7 @@ TEST_F(PanelOutsideChangeTest, EachValueAndThePostureShowOnScreenAtTheirFirstRep
     ASSERT_TRUE(OpenPanel(window, settings_, EverythingOnRecord()));
     ShowAt(window.Handle(), 20, 20);
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.value ? "" : "posture ")
-                                          << (c.value ? std::string(c.value, c.value + wcslen(c.value)) : "")
-                                          << " = " << c.written);
+        SCOPED_TRACE(::testing::Message() << (c.value ? c.value : L"posture") << " = " << c.written);
         PumpPending();
         const PanelPixels before(window);
         UINT report = kMsgSettingsChanged;

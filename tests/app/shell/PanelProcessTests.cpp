@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/audio/AudioSettingsRegistry.h"
@@ -180,22 +179,6 @@ RECT ViewPlace(const wchar_t* name)
     return place;
 }
 
-// A helper program of the test's, ended with the test however the test ends.
-struct ChildEndedWithTest {
-    explicit ChildEndedWithTest(KernelHandle started) : process(std::move(started)) {}
-    ~ChildEndedWithTest()
-    {
-        if (process && ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT) {
-            ::TerminateProcess(process.get(), 0);
-            ::WaitForSingleObject(process.get(), 10000);
-        }
-    }
-    ChildEndedWithTest(const ChildEndedWithTest&) = delete;
-    ChildEndedWithTest& operator=(const ChildEndedWithTest&) = delete;
-
-    KernelHandle process;
-};
-
 // The engine's own key as the panel reads it, put back as it was when the test ends.
 class EngineKeyState {
 public:
@@ -347,9 +330,10 @@ TEST_F(PanelProcessTest, TrayIconIsAddedAndALeftClickShowsAndActivates)
     EXPECT_FALSE(ShellHoldsIcon(window_, kTrayIconId + 1));
 
     // A window of the test's own in front, so that activation is seen to move.
-    const HWND other = ::CreateWindowExW(0, L"STATIC", L"in front", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                                         nullptr, nullptr, nullptr);
-    ASSERT_NE(nullptr, other);
+    const DIDizozodor::WindowHandle front(::CreateWindowExW(0, L"STATIC", L"in front", WS_POPUP | WS_VISIBLE, 0, 0, 200,
+                                                           100, nullptr, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(front);
+    const HWND other = front.get();
     const struct {
         const char* what;
         int showAs;
@@ -371,7 +355,6 @@ TEST_F(PanelProcessTest, TrayIconIsAddedAndALeftClickShowsAndActivates)
     EXPECT_FALSE(::IsWindowVisible(window_));
     EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), ::WaitForSingleObject(panel_.get(), 0));
     EXPECT_TRUE(ShellHoldsIcon(window_, kTrayIconId));
-    ::DestroyWindow(other);
 }
 
 TEST_F(PanelProcessTest, TrayMenuSettingsShowsTheHiddenWindow)
@@ -431,8 +414,8 @@ TEST_F(PanelProcessTest, CloseButtonHidesAndTheWatchersAndMeterKeepRunning)
     const DWORD loudest = 6;
     ASSERT_EQ(ERROR_SUCCESS, ::RegSetValueExW(key.get(), L"EQ_VALUE_0", 0, REG_DWORD,
                                               reinterpret_cast<const BYTE*>(&loudest), sizeof(loudest)));
-    const ChildEndedWithTest engine(StartProcess(SiblingProgram(L"demo_engine.exe") + L" --source sine --seconds 60"));
-    ASSERT_TRUE(engine.process);
+    const ChildProcessScope engine(StartProcess(SiblingProgram(L"demo_engine.exe") + L" --source sine --seconds 60"));
+    ASSERT_TRUE(engine.IsRunning());
 
     PostTrayClick(WM_LBUTTONDOWN);
     ASSERT_TRUE(WaitForPanel(window_, [&] { return IsShownAndActive(window_); }));
