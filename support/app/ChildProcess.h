@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 #include "framework/core/OwnedHandle.h"
 
@@ -31,4 +32,25 @@ public:
 
 private:
     HANDLE event_;
+};
+
+// A started helper program that ends with the scope, however the scope ends: a stand-in engine
+// left playing would feed the next test.
+class ChildProcessScope {
+public:
+    explicit ChildProcessScope(DIDizozodor::KernelHandle started) : process_(std::move(started)) {}
+    ~ChildProcessScope()
+    {
+        if (process_ && ::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+            ::TerminateProcess(process_.get(), 0);
+            ::WaitForSingleObject(process_.get(), 10000);
+        }
+    }
+    ChildProcessScope(const ChildProcessScope&) = delete;
+    ChildProcessScope& operator=(const ChildProcessScope&) = delete;
+
+    bool IsRunning() const { return process_ && ::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
+
+private:
+    DIDizozodor::KernelHandle process_;
 };

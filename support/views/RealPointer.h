@@ -75,10 +75,15 @@ private:
                               &process))
             return false;
         // A Unix process has no Windows process to wait for; what it sends is waited for instead.
-        if (process.hThread != nullptr)
-            ::CloseHandle(process.hThread);
-        if (process.hProcess != nullptr)
+        // Wine fills in no handles for one but leaves whatever its own code had in the record,
+        // and closing those closed handles of this process (its standard error among them):
+        // only a handle that is the started process's own is closed.
+        if (process.dwProcessId != 0 && process.hProcess != nullptr &&
+            ::GetProcessId(process.hProcess) == process.dwProcessId) {
             ::CloseHandle(process.hProcess);
+            if (process.hThread != nullptr && ::GetThreadId(process.hThread) == process.dwThreadId)
+                ::CloseHandle(process.hThread);
+        }
         return true;
     }
 

@@ -22,28 +22,11 @@
 #include "framework/views/SliderView.h"
 #include "framework/views/ViewNames.h"
 #include "support/views/RealPointer.h"
+#include "tests/app/shell/PanelTestWindow.h"
 
 using namespace DIDizozodor;
 
 namespace {
-
-constexpr DWORD kHiddenPanelStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
-
-class BehaviourPanelWindow : public KorvelAudioSettingFrameWnd {
-public:
-    BehaviourPanelWindow(const TestRegistryKey& settings, const TestRegistryKey& posture)
-        : KorvelAudioSettingFrameWnd(settings.Location(), posture.Location())
-    {
-    }
-
-    BehaviourPanelWindow(const TestRegistryKey& settings, const TestRegistryKey& posture, ICoreAudioPlatform& audio)
-        : KorvelAudioSettingFrameWnd(settings.Location(), posture.Location(), audio)
-    {
-    }
-
-protected:
-    int PrimaryScreenWidth() const override { return 1920; }
-};
 
 // Every value of a key by name: its type and bytes.
 using KeyContents = std::map<std::wstring, std::pair<DWORD, std::vector<BYTE>>>;
@@ -75,30 +58,6 @@ KeyContents WithDword(KeyContents contents, const wchar_t* name, int32_t value)
     return contents;
 }
 
-void PumpPending()
-{
-    MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&message);
-        ::DispatchMessageW(&message);
-    }
-}
-
-// Handles this thread's messages until `done` holds or five seconds have passed.
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const DWORD deadline = ::GetTickCount() + 5000;
-    for (;;) {
-        PumpPending();
-        if (done())
-            return true;
-        const DWORD now = ::GetTickCount();
-        if (static_cast<int32_t>(deadline - now) <= 0)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, deadline - now, QS_ALLINPUT);
-    }
-}
-
 const wchar_t* const kModeOptions[] = {L"option_music", L"option_movie", L"option_game", L"option_voice"};
 const wchar_t* const kSectionOptions[] = {L"option_eq", L"option_volume", L"option_virtual_surround"};
 
@@ -106,28 +65,6 @@ const wchar_t* const kSectionOptions[] = {L"option_eq", L"option_volume", L"opti
 int32_t Lowest(const SliderView* slider)
 {
     return slider->GetMinValue() > 0 ? slider->GetMinValue() : 0;
-}
-
-std::wstring EqSliderName(int band)
-{
-    wchar_t name[32];
-    std::swprintf(name, 32, L"slider_eq_%d", band + 1);
-    return name;
-}
-
-// Effects on in movie mode with every section on, and values that differ from the layout's.
-AudioProcessSettingRecord EverythingOnRecord()
-{
-    AudioProcessSettingRecord record = StartSettingsRecord();
-    record.switchOn = 1;
-    record.mode = 1;
-    record.eqOn = 1;
-    record.surroundOn = 1;
-    record.volumeOn = 1;
-    record.surroundAmount = 40;
-    for (int band = 0; band < kEqBandCount; ++band)
-        record.eqGains[band] = band - 4;
-    return record;
 }
 
 class MainWindowBehaviourTest : public ::testing::Test {
@@ -140,33 +77,10 @@ protected:
         posture_.SetDword(L"Mode", 3);
     }
 
-    void WriteSettings(const AudioProcessSettingRecord& record)
-    {
-        for (int field = 0; field < kSettingFieldCount; ++field)
-            settings_.SetDword(SettingValueName(field), SettingField(record, field));
-    }
-
     // Opens the panel on `record` and handles the sources' first reports.
-    bool Open(BehaviourPanelWindow& window, const AudioProcessSettingRecord& record)
+    bool Open(PanelTestWindow& window, const AudioProcessSettingRecord& record)
     {
-        WriteSettings(record);
-        if (!window.CreateNative(nullptr, L"", kHiddenPanelStyle, WS_EX_WINDOWEDGE, CW_USEDEFAULT, CW_USEDEFAULT,
-                                 CW_USEDEFAULT, CW_USEDEFAULT))
-            return false;
-        PumpPending();
-        return true;
-    }
-
-    static OptionView* Option(WindowBase& window, const wchar_t* name)
-    {
-        BaseView* view = window.Host().FindViewByName(name);
-        return view ? static_cast<OptionView*>(view->QueryViewInterface(ViewInterfaceName::kOption)) : nullptr;
-    }
-
-    static SliderView* Slider(WindowBase& window, const std::wstring& name)
-    {
-        BaseView* view = window.Host().FindViewByName(name.c_str());
-        return view ? static_cast<SliderView*>(view->QueryViewInterface(ViewInterfaceName::kSlider)) : nullptr;
+        return OpenPanel(window, settings_, record);
     }
 
     // As a slider does when the user moves it.
@@ -206,7 +120,7 @@ TEST_F(MainWindowBehaviourTest, EachControlWritesOnlyItsValue)
         {L"slider_virtual_surround", true, 70, 14, 70},
     };
     for (const auto& c : cases) {
-        BehaviourPanelWindow window(settings_, posture_);
+        PanelTestWindow window(settings_, posture_);
         ASSERT_TRUE(Open(window, EverythingOnRecord())) << c.view;
         const KeyContents before = ReadWholeKey(settings_);
         ASSERT_EQ(static_cast<size_t>(kSettingFieldCount), before.size());
@@ -227,7 +141,7 @@ TEST_F(MainWindowBehaviourTest, EachControlWritesOnlyItsValue)
 
 TEST_F(MainWindowBehaviourTest, MasterSwitchOffGreysAndClearsButKeepsTheStoredValues)
 {
-    BehaviourPanelWindow window(settings_, posture_);
+    PanelTestWindow window(settings_, posture_);
     ASSERT_TRUE(Open(window, EverythingOnRecord()));
     const KeyContents before = ReadWholeKey(settings_);
     Option(window, L"option_switch")->SetSelected(false, true);
@@ -268,7 +182,7 @@ TEST_F(MainWindowBehaviourTest, MasterSwitchOffGreysAndClearsButKeepsTheStoredVa
 
 TEST_F(MainWindowBehaviourTest, SurroundOnlyInMovieAndGameModes)
 {
-    BehaviourPanelWindow window(settings_, posture_);
+    PanelTestWindow window(settings_, posture_);
     ASSERT_TRUE(Open(window, EverythingOnRecord()));
     const struct {
         const wchar_t* mode;
@@ -294,7 +208,7 @@ TEST_F(MainWindowBehaviourTest, StoredModeSevenSelectsNoMode)
 {
     AudioProcessSettingRecord record = EverythingOnRecord();
     record.mode = 7;
-    BehaviourPanelWindow window(settings_, posture_);
+    PanelTestWindow window(settings_, posture_);
     ASSERT_TRUE(Open(window, record));
     ASSERT_TRUE(PumpUntil([&] { return !Option(window, L"option_movie")->QuerySelected(); }));
     for (const wchar_t* name : kModeOptions) {
@@ -310,7 +224,7 @@ TEST_F(MainWindowBehaviourTest, StoredModeSevenSelectsNoMode)
 
 TEST_F(MainWindowBehaviourTest, ChangeMadeElsewhereShowsOnThePanel)
 {
-    BehaviourPanelWindow window(settings_, posture_);
+    PanelTestWindow window(settings_, posture_);
     ASSERT_TRUE(Open(window, EverythingOnRecord()));
     const struct {
         const wchar_t* value;
@@ -345,7 +259,7 @@ TEST_F(MainWindowBehaviourTest, ChangeMadeElsewhereShowsOnThePanel)
 
 TEST_F(MainWindowBehaviourTest, UnknownPostureHidesTheGroupAndKeepsTheSelection)
 {
-    BehaviourPanelWindow window(settings_, posture_);
+    PanelTestWindow window(settings_, posture_);
     ASSERT_TRUE(Open(window, EverythingOnRecord()));
     BaseView* group = window.Host().FindViewByName(L"verticallayout_tarsa_mode");
     ASSERT_TRUE(PumpUntil([&] { return group->IsShown(); }));
@@ -364,7 +278,7 @@ TEST_F(MainWindowBehaviourTest, GreyedSliderMovedWritesNothing)
     AudioProcessSettingRecord record = EverythingOnRecord();
     record.eqOn = 0;
     record.mode = 0; // no surround in music mode
-    BehaviourPanelWindow window(settings_, posture_);
+    PanelTestWindow window(settings_, posture_);
     ASSERT_TRUE(Open(window, record));
     for (const wchar_t* name : {L"slider_eq_3", L"slider_virtual_surround"}) {
         SliderView* slider = Slider(window, name);
@@ -378,7 +292,7 @@ TEST_F(MainWindowBehaviourTest, GreyedSliderMovedWritesNothing)
 
 TEST_F(MainWindowBehaviourTest, SelectingTheSelectedModeWritesNothing)
 {
-    BehaviourPanelWindow window(settings_, posture_);
+    PanelTestWindow window(settings_, posture_);
     ASSERT_TRUE(Open(window, EverythingOnRecord()));
     const KeyContents before = ReadWholeKey(settings_);
     Option(window, L"option_movie")->SetSelected(true, true);
@@ -390,7 +304,7 @@ TEST_F(MainWindowBehaviourTest, SelectingTheSelectedModeWritesNothing)
 
 TEST_F(MainWindowBehaviourTest, PrivateMessagesAreHandledWithZero)
 {
-    BehaviourPanelWindow window(settings_, posture_);
+    PanelTestWindow window(settings_, posture_);
     ASSERT_TRUE(Open(window, EverythingOnRecord()));
     ASSERT_FALSE(::IsWindowVisible(window.Handle()));
     for (UINT message : {kMsgSettingsChanged, kMsgEndpointVolumeChanged, kMsgDefaultDeviceChanged, kMsgPostureChanged})
@@ -416,7 +330,7 @@ TEST_F(MainWindowBehaviourTest, RealClickOnAControlWritesOnlyItsValue)
         {L"option_switch", L"Switch", 0},
     };
     for (const auto& c : cases) {
-        BehaviourPanelWindow window(settings_, posture_);
+        PanelTestWindow window(settings_, posture_);
         ASSERT_TRUE(Open(window, EverythingOnRecord())) << c.view;
         ::SetWindowPos(window.Handle(), HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         ::SetForegroundWindow(window.Handle());
@@ -440,7 +354,7 @@ TEST_F(MainWindowBehaviourTest, VolumeSliderSetsTheEndpointOnlyWhileItsSectionIs
     FakePlatform audio(&enumerator);
     device.volume.level = 0.5f;
     {
-        BehaviourPanelWindow window(settings_, posture_, audio);
+        PanelTestWindow window(settings_, posture_, audio);
         ASSERT_TRUE(Open(window, EverythingOnRecord()));
         SliderView* volume = Slider(window, L"slider_volume");
         EXPECT_EQ(50, volume->GetValue());
@@ -477,7 +391,7 @@ TEST_F(MainWindowBehaviourTest, NewDefaultDeviceShowsItsVolume)
     first.volume.level = 0.5f;
     second.volume.level = 0.8f;
     {
-        BehaviourPanelWindow window(settings_, posture_, audio);
+        PanelTestWindow window(settings_, posture_, audio);
         ASSERT_TRUE(Open(window, EverythingOnRecord()));
         SliderView* volume = Slider(window, L"slider_volume");
         EXPECT_EQ(50, volume->GetValue());
