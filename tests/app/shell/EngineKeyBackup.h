@@ -18,6 +18,8 @@ class EngineKeyBackup {
 public:
     EngineKeyBackup()
     {
+        CRegistryHelper parent;
+        parentExisted_ = parent.Open({HKEY_LOCAL_MACHINE, kParentPath}, KEY_READ);
         CRegistryHelper key;
         existed_ = key.Open(EngineSettingsLocation(), KEY_READ);
         for (DWORD index = 0; existed_; ++index) {
@@ -34,6 +36,9 @@ public:
     ~EngineKeyBackup()
     {
         DeleteKey();
+        // A parent the tests made goes too; RegDeleteKeyW leaves one that still has sub-keys.
+        if (!parentExisted_)
+            ::RegDeleteKeyW(HKEY_LOCAL_MACHINE, kParentPath);
         if (!existed_)
             return;
         CRegistryHelper key;
@@ -67,6 +72,8 @@ private:
         DWORD type;
         std::vector<BYTE> data;
     };
+    static constexpr const wchar_t* kParentPath = L"SOFTWARE\\Korvel";
+    bool parentExisted_ = false;
     bool existed_ = false;
     std::vector<Stored> values_;
 };
