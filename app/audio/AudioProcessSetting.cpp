@@ -38,6 +38,24 @@ bool AudioProcessSetting::SaveSettings(const AudioProcessSettingRecord& record)
     return WriteSettingsRecord(where_.get(), record);
 }
 
+bool AudioProcessSetting::SaveChangedSettings(const AudioProcessSettingRecord& base,
+                                              const AudioProcessSettingRecord& changed, AudioProcessSettingRecord& now)
+{
+    std::lock_guard<std::mutex> guard(recordLock_);
+    CRegistryHelper key;
+    const bool opened = key.Open(where_.get(), KEY_READ | KEY_WRITE);
+    bool allWritten = opened;
+    for (int index = 0; index < kSettingFieldCount; ++index) {
+        if (SettingField(changed, index) == SettingField(base, index))
+            continue;
+        SettingField(record_, index) = SettingField(changed, index);
+        if (opened && !WriteSettingValue(key, record_, index))
+            allWritten = false;
+    }
+    now = record_;
+    return allWritten;
+}
+
 AudioProcessSettingRecord AudioProcessSetting::record() const
 {
     std::lock_guard<std::mutex> guard(recordLock_);

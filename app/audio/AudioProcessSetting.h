@@ -40,6 +40,13 @@ public:
     // The change comes back through the watcher. Answers whether all sixteen values were
     // written.
     [[nodiscard]] bool SaveSettings(const AudioProcessSettingRecord& record);
+    // A user's change: the fields in which `changed` differs from `base`, the copy the caller
+    // started from, go into the store's record and only their values are written. A value
+    // another program wrote meanwhile stays in the key and in the record, where saving the
+    // whole stale copy would put the old one back. `now` is the record as it then stands.
+    // Answers whether every changed value was written.
+    [[nodiscard]] bool SaveChangedSettings(const AudioProcessSettingRecord& base,
+                                           const AudioProcessSettingRecord& changed, AudioProcessSettingRecord& now);
 
     // A complete copy of the last record read or saved: never half of a save or of a read.
     AudioProcessSettingRecord record() const;

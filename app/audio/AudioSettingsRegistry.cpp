@@ -65,6 +65,11 @@ bool WriteSettingValues(const CRegistryHelper& key, const AudioProcessSettingRec
     return WriteValues(key, record, [](int) { return true; });
 }
 
+bool WriteSettingValue(const CRegistryHelper& key, const AudioProcessSettingRecord& record, int index)
+{
+    return WriteValues(key, record, [&](int candidate) { return candidate == index; });
+}
+
 bool ReadSettingsRecord(const RegistryLocation& where, AudioProcessSettingRecord& record)
 {
     CRegistryHelper key;

@@ -18,6 +18,8 @@ const wchar_t* SettingValueName(int index);
 void ReadSettingValues(const CRegistryHelper& key, AudioProcessSettingRecord& record);
 // Writes the sixteen values in order, switches as 0/1. Answers whether every write succeeded.
 [[nodiscard]] bool WriteSettingValues(const CRegistryHelper& key, const AudioProcessSettingRecord& record);
+// Writes field `index` (0..15) of `record` alone, a switch as 0/1.
+[[nodiscard]] bool WriteSettingValue(const CRegistryHelper& key, const AudioProcessSettingRecord& record, int index);
 
 // One-shot helpers for callers without a store. Both answer false when the key cannot be opened
 // (reading leaves `record` untouched then); neither creates the key.

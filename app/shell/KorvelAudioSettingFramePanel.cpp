@@ -1,7 +1,8 @@
 // The panel's controls: every state they show is derived here from the stored record, and
-// every user change goes back to the store or the endpoint. Refreshing sets selections and
-// values without notifications, so it never feeds back into the handlers. A view the layout
-// lacks is skipped.
+// every user change goes back to the store or the endpoint. A change writes only the value the
+// user changed, so that one written meanwhile by another program is never put back.
+// Refreshing sets selections and values without notifications, so it never feeds back into the
+// handlers. A view the layout lacks is skipped.
 
 #include <cwchar>
 
@@ -106,7 +107,8 @@ void KorvelAudioSettingFrameWnd::OnSelectChanged(BaseView* source)
 {
     if (!source)
         return;
-    AudioProcessSettingRecord record = settings_.record();
+    const AudioProcessSettingRecord base = settings_.record();
+    AudioProcessSettingRecord record = base;
     OptionView* const modes[] = {musicOption_, movieOption_, gameOption_, voiceOption_};
     bool changed = true;
     if (source == switchOption_) {
@@ -127,7 +129,7 @@ void KorvelAudioSettingFrameWnd::OnSelectChanged(BaseView* source)
         }
     }
     if (changed)
-        (void)settings_.SaveSettings(record);
+        (void)settings_.SaveChangedSettings(base, record, record);
     RefreshAllControls(record);
 }
 
@@ -138,9 +140,10 @@ void KorvelAudioSettingFrameWnd::OnValueChanged(BaseView* source)
     if (!source || !source->IsEnabledState())
         return;
     if (source == surroundSlider_) {
-        AudioProcessSettingRecord record = settings_.record();
+        const AudioProcessSettingRecord base = settings_.record();
+        AudioProcessSettingRecord record = base;
         record.surroundAmount = surroundSlider_->GetValue();
-        (void)settings_.SaveSettings(record);
+        (void)settings_.SaveChangedSettings(base, record, record);
         return;
     }
     if (source == volumeSlider_) {
@@ -153,7 +156,8 @@ void KorvelAudioSettingFrameWnd::OnValueChanged(BaseView* source)
     const int64_t band = source->GetTagValue();
     if (band < 0 || band >= kEqBandCount || !eqSliders_[band])
         return;
-    AudioProcessSettingRecord record = settings_.record();
+    const AudioProcessSettingRecord base = settings_.record();
+    AudioProcessSettingRecord record = base;
     record.eqGains[band] = eqSliders_[band]->GetValue();
-    (void)settings_.SaveSettings(record);
+    (void)settings_.SaveChangedSettings(base, record, record);
 }

@@ -309,3 +309,42 @@ TEST_F(AudioProcessSettingTest, StoreAgreesWithTheKeyAfterConcurrentWriters)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(inKey, store.record());
 }
+
+// The window copies the record, the user changes one value, and the copy is saved: a value
+// another program wrote after the copy was taken must stay, in the key and in the record. A
+// save of the whole copy put the old value back, losing that program's write for good.
+TEST_F(AudioProcessSettingTest, AChangeSavedFromAnOldCopyKeepsWhatWasWrittenSince)
+{
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    AudioProcessSetting& store = StartStore();
+    const AudioProcessSettingRecord base = store.record();
+    key.SetDword(L"EQ_VALUE_3", 5);
+    key.SetDword(L"Mode", 2);
+
+    AudioProcessSettingRecord changed = base;
+    changed.eqGains[0] = -4;
+    changed.switchOn = 7;
+    AudioProcessSettingRecord now;
+    ASSERT_TRUE(store.SaveChangedSettings(base, changed, now));
+    EXPECT_EQ(-4, now.eqGains[0]);
+
+    AudioProcessSettingRecord expected = StartSettingsRecord();
+    expected.eqGains[0] = -4;
+    expected.eqGains[3] = 5;
+    expected.mode = 2;
+    EXPECT_EQ(expected, ReadBack(key, AudioProcessSettingRecord()));
+    // The watcher brings the other program's values into the record as well.
+    ASSERT_TRUE(listener.log.WaitForMatch(0, [&](const AudioProcessSettingRecord& r) { return r == expected; }));
+    EXPECT_EQ(expected, store.record());
+
+    // Unchanged fields are not written at all, so a key without them stays without them.
+    key.DeleteValue(L"KVS_VALUE");
+    const AudioProcessSettingRecord again = store.record();
+    AudioProcessSettingRecord moved = again;
+    moved.eqGains[1] = 3;
+    ASSERT_TRUE(store.SaveChangedSettings(again, moved, now));
+    int32_t stored = 0;
+    EXPECT_FALSE(key.ReadDword(L"KVS_VALUE", stored));
+    ASSERT_TRUE(key.ReadDword(L"EQ_VALUE_1", stored));
+    EXPECT_EQ(3, stored);
+}

@@ -409,3 +409,42 @@ TEST_F(MainWindowBehaviourTest, NewDefaultDeviceShowsItsVolume)
     }
     EXPECT_TRUE(audio.heldAtUninitialize.empty());
 }
+
+// Another program writes a value and the user moves a slider before the panel has read that
+// write: the slider's value is stored and the other program's stays. Saving the panel's whole
+// record put the value it held before back into the key.
+TEST_F(MainWindowBehaviourTest, AWriteFromElsewhereJustBeforeAUserChangeIsKept)
+{
+    const struct {
+        const wchar_t* slider;
+        const wchar_t* sliderValue;
+        int32_t moved;
+        const wchar_t* otherValue;
+        int32_t otherWritten;
+    } cases[] = {
+        {L"slider_eq_1", L"EQ_VALUE_0", 4, L"EQ_VALUE_7", 3},
+        {L"slider_virtual_surround", L"KVS_VALUE", 12, L"EQ_VALUE_2", -5},
+        {L"slider_eq_10", L"EQ_VALUE_9", -6, L"Mode", 2},
+    };
+    BehaviourPanelWindow window(settings_, posture_);
+    ASSERT_TRUE(Open(window, EverythingOnRecord()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slider);
+        settings_.SetDword(c.otherValue, c.otherWritten);
+        MoveSlider(window, Slider(window, c.slider), c.moved);
+        int32_t stored = 0;
+        ASSERT_TRUE(settings_.ReadDword(c.sliderValue, stored));
+        EXPECT_EQ(c.moved, stored);
+        ASSERT_TRUE(settings_.ReadDword(c.otherValue, stored));
+        EXPECT_EQ(c.otherWritten, stored);
+        EXPECT_TRUE(PumpUntil([&] {
+            int32_t shown = 0;
+            return settings_.ReadDword(c.otherValue, shown) && shown == c.otherWritten &&
+                   Slider(window, c.slider)->GetValue() == c.moved;
+        }));
+    }
+    EXPECT_TRUE(PumpUntil([&] { return Option(window, L"option_game")->QuerySelected(); }));
+    EXPECT_EQ(-5, Slider(window, L"slider_eq_3")->GetValue());
+    EXPECT_EQ(3, Slider(window, L"slider_eq_8")->GetValue());
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}

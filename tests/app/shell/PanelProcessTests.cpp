@@ -1,9 +1,9 @@
 // The real KorvelAudioPanel.exe started beside the test: its window, a second start, show and
-// hide cycles without growing handles or GDI objects, a clean exit that releases the mutex, and
-// its tray icon, menu and window commands. Wine's notification area takes the icon but shows it
-// nowhere on a display without a system tray, so no real click can reach it: the shell's
-// callback is posted as the shell would post it, and the icon is seen through the shell, which
-// lets only an icon it holds be updated.
+// hide cycles without growing handles or GDI objects, a clean exit that releases the mutex,
+// starts and quits in a row, and its tray icon, menu and window commands. Wine's notification
+// area takes the icon but shows it nowhere on a display without a system tray, so no real click
+// can reach it: the shell's callback is posted as the shell would post it, and the icon is seen
+// through the shell, which lets only an icon it holds be updated.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "app/shell/PanelMessages.h"
 #include "app/shell/TrayIds.h"
 #include "support/app/ChildProcess.h"
+#include "support/app/PanelStartQuit.h"
+#include "support/app/ProcessFigures.h"
 #include "support/views/RealPointer.h"
 #include "tests/app/shell/PanelTestWindow.h"
 #include "tests/app/views/MeterPixels.h"
@@ -28,21 +30,9 @@ namespace {
 
 constexpr DWORD kStartTimeoutMs = 20000;
 
-// The panel's window once it is up and visible; none if it does not come in time or the
-// process ends first. Asked for again on every wake, since the window is another process's.
 HWND WaitForPanelWindow(HANDLE process)
 {
-    const DWORD deadline = ::GetTickCount() + kStartTimeoutMs;
-    for (;;) {
-        HWND window = ::FindWindowW(kMainWindowClassName, nullptr);
-        if (window && ::IsWindowVisible(window))
-            return window;
-        if (static_cast<LONG>(::GetTickCount() - deadline) >= 0)
-            return nullptr;
-        // Wakes at the process's end or after a short beat to look again.
-        if (::WaitForSingleObject(process, 50) == WAIT_OBJECT_0)
-            return nullptr;
-    }
+    return WaitForVisibleWindow(kMainWindowClassName, process, kStartTimeoutMs);
 }
 
 bool WaitUntilVisible(HWND window)
@@ -56,44 +46,6 @@ bool WaitUntilVisible(HWND window)
         ::Sleep(10);
     }
     return true;
-}
-
-// Wine answers 0 to GetProcessHandleCount for another process; the system's table of all
-// handles, filtered by the process, is filled in as on Windows.
-struct SystemHandleEntry {
-    ULONG ProcessId;
-    BYTE ObjectType;
-    BYTE Flags;
-    USHORT Handle;
-    PVOID Object;
-    ACCESS_MASK Access;
-};
-struct SystemHandleTable {
-    ULONG Count;
-    SystemHandleEntry Entries[1];
-};
-using QuerySystemInformation = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
-constexpr ULONG kSystemHandleInformation = 16;
-
-DWORD ProcessHandles(HANDLE process)
-{
-    auto query = reinterpret_cast<QuerySystemInformation>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
-    if (!query)
-        return 0;
-    std::vector<BYTE> buffer(1 << 20);
-    ULONG needed = 0;
-    while (query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed) < 0) {
-        if (buffer.size() >= (64u << 20))
-            return 0;
-        buffer.resize(buffer.size() * 2);
-    }
-    const auto* table = reinterpret_cast<const SystemHandleTable*>(buffer.data());
-    const DWORD processId = ::GetProcessId(process);
-    DWORD count = 0;
-    for (ULONG i = 0; i < table->Count; ++i)
-        count += table->Entries[i].ProcessId == processId ? 1 : 0;
-    return count;
 }
 
 // Whether the shell holds an icon of `window` with `id`: it lets only an icon it holds be
@@ -303,7 +255,7 @@ TEST_F(PanelProcessTest, HandlesAndGdiObjectsStayFlatOverShowHideCycles)
     // One cycle first, so that whatever the first showing creates once is counted at the start.
     ::ShowWindow(window_, SW_HIDE);
     ::SendMessageW(window_, kMsgShowExisting, 0, 0);
-    const DWORD handlesBefore = ProcessHandles(panel_.get());
+    const DWORD handlesBefore = ProcessHandleCount(panel_.get());
     ASSERT_GT(handlesBefore, 0u) << "the process's handles cannot be counted";
     const DWORD gdiBefore = ::GetGuiResources(panel_.get(), GR_GDIOBJECTS);
     const DWORD userBefore = ::GetGuiResources(panel_.get(), GR_USEROBJECTS);
@@ -313,15 +265,35 @@ TEST_F(PanelProcessTest, HandlesAndGdiObjectsStayFlatOverShowHideCycles)
         ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     ASSERT_TRUE(WaitUntilVisible(window_));
-    RecordProperty("handles", std::to_string(handlesBefore) + " -> " + std::to_string(ProcessHandles(panel_.get())));
+    RecordProperty("handles", std::to_string(handlesBefore) + " -> " + std::to_string(ProcessHandleCount(panel_.get())));
     RecordProperty("gdi", std::to_string(gdiBefore) + " -> " +
                               std::to_string(::GetGuiResources(panel_.get(), GR_GDIOBJECTS)));
     // The meter's worker and the watchers hold what they hold from the start; a few handles of
     // Wine's own come and go with the system's threads.
-    EXPECT_LE(ProcessHandles(panel_.get()), handlesBefore + 4);
+    EXPECT_LE(ProcessHandleCount(panel_.get()), handlesBefore + 4);
     // Wine answers 0 for GDI and USER objects; on Windows these hold for real.
     EXPECT_LE(::GetGuiResources(panel_.get(), GR_GDIOBJECTS), gdiBefore);
     EXPECT_LE(::GetGuiResources(panel_.get(), GR_USEROBJECTS), userBefore);
+}
+
+// Starts and quits in a row, by the tray menu's Quit and by Escape in turn: every one ends
+// with code 0 and leaves no process, no window and no mutex behind for the next start. The
+// 200-cycle run with its times is bench_panel_start_quit.
+TEST(PanelStartQuit, RepeatedStartsAndQuitsLeaveNothingBehind)
+{
+    const PanelQuitBy kWays[] = {PanelQuitBy::TrayCommand, PanelQuitBy::Escape};
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        const PanelQuitBy how = kWays[cycle % 2];
+        SCOPED_TRACE(std::string("cycle ") + std::to_string(cycle) +
+                     (how == PanelQuitBy::TrayCommand ? " (tray Quit)" : " (Escape)"));
+        const PanelCycleOutcome outcome = StartAndQuitPanel(SiblingProgram(L"KorvelAudioPanel.exe"), how, 10000);
+        ASSERT_TRUE(outcome.windowShown);
+        ASSERT_TRUE(outcome.ended);
+        EXPECT_EQ(0u, outcome.exitCode);
+        EXPECT_EQ(0, outcome.panelProcessesLeft);
+        EXPECT_FALSE(outcome.windowLeft);
+        EXPECT_FALSE(outcome.mutexLeft);
+    }
 }
 
 TEST_F(PanelProcessTest, TrayIconIsAddedAndALeftClickShowsAndActivates)

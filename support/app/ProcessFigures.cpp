@@ -1,0 +1,125 @@
+#include "support/app/ProcessFigures.h"
+
+#include <psapi.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Wine answers 0 to GetProcessHandleCount for another process; the system's table of all
+// handles, filtered by the process, is filled in as on Windows.
+struct SystemHandleEntry {
+    ULONG ProcessId;
+    BYTE ObjectType;
+    BYTE Flags;
+    USHORT Handle;
+    PVOID Object;
+    ACCESS_MASK Access;
+};
+struct SystemHandleTable {
+    ULONG Count;
+    SystemHandleEntry Entries[1];
+};
+using QuerySystemInformation = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
+constexpr ULONG kSystemHandleInformation = 16;
+
+std::string ReadWholeFile(const std::wstring& path)
+{
+    std::string text;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return text;
+    char buffer[4096];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0)
+        text.append(buffer, read);
+    ::CloseHandle(file);
+    return text;
+}
+
+// Wine's processes are Linux processes, whose /proc entries the Z: drive shows; empty when
+// there is no such entry (on Windows).
+std::wstring LinuxProcessFolder(const char* programName)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(L"Z:\\proc\\*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return {};
+    std::wstring folder;
+    do {
+        if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
+            continue;
+        std::wstring candidate = std::wstring(L"Z:\\proc\\") + found.cFileName;
+        if (ReadWholeFile(candidate + L"\\cmdline").find(programName) != std::string::npos) {
+            folder = candidate;
+            break;
+        }
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return folder;
+}
+
+} // namespace
+
+DWORD ProcessHandleCount(HANDLE process)
+{
+    auto query = reinterpret_cast<QuerySystemInformation>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+    if (!query)
+        return 0;
+    std::vector<BYTE> buffer(1 << 20);
+    ULONG needed = 0;
+    while (query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed) < 0) {
+        if (buffer.size() >= (64u << 20))
+            return 0;
+        buffer.resize(buffer.size() * 2);
+    }
+    const auto* table = reinterpret_cast<const SystemHandleTable*>(buffer.data());
+    const DWORD processId = ::GetProcessId(process);
+    DWORD count = 0;
+    for (ULONG i = 0; i < table->Count; ++i)
+        count += table->Entries[i].ProcessId == processId ? 1 : 0;
+    return count;
+}
+
+double ProcessPrivateMegabytes(HANDLE process, const char* programName)
+{
+    const std::wstring folder = LinuxProcessFolder(programName);
+    if (!folder.empty()) {
+        const std::string rollup = ReadWholeFile(folder + L"\\smaps_rollup");
+        double kilobytes = 0;
+        for (const char* key : {"Private_Clean:", "Private_Dirty:"}) {
+            const size_t at = rollup.find(key);
+            if (at != std::string::npos)
+                kilobytes += std::atof(rollup.c_str() + at + std::strlen(key));
+        }
+        return kilobytes / 1024.0;
+    }
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof(counters);
+    if (!::GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters)))
+        return -1;
+    // Wine leaves PrivateUsage at 0 for another process; the commit charge is the same figure.
+    const SIZE_T bytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
+    return double(bytes) / (1024.0 * 1024.0);
+}
+
+HWND WaitForVisibleWindow(const wchar_t* className, HANDLE process, DWORD timeoutMs)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
+    for (;;) {
+        HWND window = ::FindWindowW(className, nullptr);
+        if (window && ::IsWindowVisible(window))
+            return window;
+        if (::GetTickCount64() >= deadline)
+            return nullptr;
+        // Wakes at the process's end or after a short beat to look again: the window is
+        // another process's, so there is nothing of ours to wait on.
+        if (::WaitForSingleObject(process, 20) == WAIT_OBJECT_0)
+            return nullptr;
+    }
+}
