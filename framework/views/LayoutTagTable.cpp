@@ -10,6 +10,7 @@
 #include "framework/views/LabelView.h"
 #include "framework/views/OptionView.h"
 #include "framework/views/ProgressBarView.h"
+#include "framework/views/ScrollBarView.h"
 #include "framework/views/SliderView.h"
 #include "framework/views/TabLayout.h"
 #include "framework/views/TextView.h"
@@ -56,6 +57,7 @@ const LayoutTag kLayoutTags[] = {
     {L"CheckBox", &Make<CheckBoxView>, false},
     {L"Progress", &Make<ProgressBarView>, false},
     {L"Slider", &Make<SliderView>, false},
+    {L"ScrollBar", &Make<ScrollBarView>, false},
 };
 
 } // namespace
