@@ -1,6 +1,8 @@
 #include "framework/views/LayoutTagTable.h"
 
 #include <cwchar>
+#include <string>
+#include <vector>
 
 #include "framework/views/BaseView.h"
 #include "framework/views/ButtonView.h"
@@ -22,8 +24,6 @@
 namespace DIDizozodor {
 
 namespace {
-
-using LayoutViewFactory = BaseView* (*)();
 
 template <typename View>
 BaseView* Make()
@@ -60,6 +60,18 @@ const LayoutTag kLayoutTags[] = {
     {L"ScrollBar", &Make<ScrollBarView>, false},
 };
 
+struct AddedTag {
+    std::wstring name;
+    LayoutViewFactory make;
+};
+
+// Filled once at start-up, before the first layout is built, on the window thread.
+std::vector<AddedTag>& AddedTags()
+{
+    static std::vector<AddedTag> tags;
+    return tags;
+}
+
 } // namespace
 
 BaseView* CreateLayoutTagView(const wchar_t* tag)
@@ -71,7 +83,27 @@ BaseView* CreateLayoutTagView(const wchar_t* tag)
         if (same)
             return entry.make();
     }
+    for (const AddedTag& entry : AddedTags()) {
+        if (SameLayoutName(entry.name.c_str(), tag))
+            return entry.make();
+    }
     return nullptr;
+}
+
+bool AddLayoutTag(const wchar_t* tag, LayoutViewFactory make)
+{
+    if (tag == nullptr || *tag == L'\0' || make == nullptr)
+        return false;
+    for (const LayoutTag& entry : kLayoutTags) {
+        if (SameLayoutName(entry.name, tag))
+            return false;
+    }
+    for (const AddedTag& entry : AddedTags()) {
+        if (SameLayoutName(entry.name.c_str(), tag))
+            return false;
+    }
+    AddedTags().push_back(AddedTag{tag, make});
+    return true;
 }
 
 } // namespace DIDizozodor
