@@ -164,6 +164,33 @@ TEST_F(EditFieldTest, TheKeyboardsContextMenuSelectsAllAndCopies)
     EXPECT_STREQ(L"hello", edit->GetViewText().Text());
 }
 
+TEST_F(EditFieldTest, TypingCanBeUndoneWhileTheFieldStaysOpen)
+{
+    edit->SetViewText(L"start");
+    ASSERT_TRUE(OpenField(edit));
+    RealKeyboard keys;
+    ASSERT_TRUE(keys.Type(L"xy").Send());
+    ASSERT_TRUE(PumpLoopUntil([&] { return std::wstring(edit->GetViewText().Text()) == L"startxy"; }));
+    // Text set from code that is already there leaves the field, and its undo, alone.
+    edit->SetViewText(L"startxy");
+    ASSERT_TRUE(keys.Key(L"ctrl+z", {VK_CONTROL, 'Z'}).Send());
+    ASSERT_TRUE(PumpLoopUntil([&] { return std::wstring(edit->GetViewText().Text()) == L"start"; }));
+    EXPECT_EQ(L"start", NativeText(edit->GetNativeHandle()));
+}
+
+TEST_F(EditFieldTest, AResizedWindowOpensTheFieldAgainAtItsPlace)
+{
+    ASSERT_TRUE(OpenField(edit));
+    ::SetWindowPos(window.Handle(), nullptr, 0, 0, 320, 220, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(PumpLoopUntil([&] { return edit->GetNativeHandle() != nullptr && ::GetFocus() == edit->GetNativeHandle(); }));
+    EXPECT_EQ(edit, host.FocusView());
+    log.Clear();
+    RealKeyboard keys;
+    ASSERT_TRUE(keys.Type(L"q").Send());
+    ASSERT_TRUE(PumpLoopUntil([&] { return Heard(kChanged); }));
+    EXPECT_STREQ(L"q", edit->GetViewText().Text());
+}
+
 TEST_F(EditFieldTest, AFieldIsATabStopWithTheIBeamWhileEnabled)
 {
     EXPECT_EQ(ViewFlagTabStop | ViewFlagSetCursor, edit->GetViewFlags());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/core/portable/Delegate.h"
+#include "framework/views/HorizontalLayout.h"
 #include "framework/views/VerticalLayout.h"
 #include "framework/views/ViewHost.h"
 #include "support/views/NotificationLog.h"
@@ -64,7 +65,8 @@ struct EventWatch {
 // A stand-alone vertical bar (10,10,26,210) of range 100 with line size 8 (buttons 10..26
 // and 194..210, the thumb 112 long from y 26), a stand-alone horizontal one (40,220,240,236),
 // a vertical layout (100,10,260,170) of ten rows 50 high with its own vertical bar at x
-// 244..260, and a plain view, on a window at (40,40).
+// 244..260, a horizontal layout (100,175,260,215) of five cells 80 wide with its own
+// horizontal bar at y 199..215, and a plain view, on a window at (40,40).
 class ScrollBarInputTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -87,6 +89,14 @@ protected:
         }
         list->ApplyAttribute(L"vscrollbar", L"true");
         list->SetBounds(RECT{100, 10, 260, 170}, false);
+        row = root->Add(new HorizontalLayout);
+        for (int i = 0; i < 5; ++i) {
+            auto* cell = new BaseView;
+            cell->SetPresetWidth(80);
+            row->AppendChild(cell);
+        }
+        row->ApplyAttribute(L"hscrollbar", L"true");
+        row->SetBounds(RECT{100, 175, 260, 215}, false);
         other = root->Add(new ProbeView(L"other", RECT{40, 180, 90, 210}));
         ASSERT_TRUE(host.AttachRoot(root));
         ::SetForegroundWindow(window.Handle());
@@ -94,6 +104,7 @@ protected:
         watch.Watch(bar);
         hwatch.Watch(hbar);
         vwatch.Watch(list->GetVScrollBarView());
+        rowWatch.Watch(row->GetHScrollBarView());
         log.onHeard = [this](const HostTest::HeardNotification& h) {
             if (h.kind == L"scroll" && h.source == bar)
                 scrolls.push_back(static_cast<int32_t>(h.wParam));
@@ -101,7 +112,11 @@ protected:
     }
     void TearDown() override
     {
-        RealPointer().Release().Send();
+        // A button left down goes up before the next test's input can start.
+        if ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) {
+            RealPointer().Release().Send();
+            PumpUntil([] { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; });
+        }
         ParkRealCursor();
         PumpMessages();
     }
@@ -157,10 +172,12 @@ protected:
     EventWatch watch;
     EventWatch hwatch;
     EventWatch vwatch;
+    EventWatch rowWatch;
     std::vector<int32_t> scrolls;
     ScrollBarView* bar = nullptr;
     ScrollBarView* hbar = nullptr;
     VerticalLayout* list = nullptr;
+    HorizontalLayout* row = nullptr;
     ProbeView* other = nullptr;
 };
 
@@ -266,19 +283,39 @@ TEST_F(ScrollBarInputTest, AContainersBarTakesTheDragAndPassesTheWheelOn)
     EXPECT_EQ(vbar->GetScrollValue(), list->GetScrollOffset().cy);
 }
 
+TEST_F(ScrollBarInputTest, AContainersHorizontalBarStepsPagesAndTakesTheWheelSideways)
+{
+    ScrollBarView* hbarOfRow = row->GetHScrollBarView();
+    ASSERT_NE(nullptr, hbarOfRow);
+    ASSERT_TRUE(hbarOfRow->IsShown());
+    // Five cells of 80 in 160: a range of 240; the thumb is 51 long from x 116.
+    ASSERT_EQ(240, hbarOfRow->GetScrollLimit());
+    ASSERT_TRUE(Click(rowWatch, POINT{252, 207}));
+    EXPECT_EQ(8, row->GetScrollOffset().cx);
+    ASSERT_TRUE(Click(rowWatch, POINT{230, 207}));
+    EXPECT_EQ(168, row->GetScrollOffset().cx);
+    EXPECT_EQ(100 - 168, row->ChildAt(0)->GetBounds().left);
+    ASSERT_TRUE(RealPointer().MoveTo(Screen(200, 207)).WheelAway().Send());
+    ASSERT_TRUE(PumpUntil([&] { return row->GetScrollOffset().cx == 160; }));
+}
+
 TEST_F(ScrollBarInputTest, AHeldPressEndsWhenTheBarCannotGoOnWithIt)
 {
     HWND elsewhere = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, elsewhere);
+    // Each case holds the down arrow at its own point: xdotool's synchronous move waits
+    // for a move, which a pointer already there never makes.
     struct Case {
         const char* name;
+        POINT at;
         std::function<void()> end;
     };
     const Case kCases[] = {
-        {"disabled", [&] { bar->SetEnabledState(false); }},
-        {"hidden", [&] { bar->SetShown(false); }},
-        {"another view pressed", [&] { ViewHostTestAccess::Press(host, other); }},
-        {"capture taken", [&] { ::SetCapture(elsewhere); }},
+        {"disabled", {14, 198}, [&] { bar->SetEnabledState(false); }},
+        {"hidden", {18, 202}, [&] { bar->SetShown(false); }},
+        {"another view pressed", {22, 206}, [&] { ViewHostTestAccess::Press(host, other); }},
+        // Last: under Wine the window that took the capture keeps the pointer's next press.
+        {"capture taken", {12, 208}, [&] { ::SetCapture(elsewhere); }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -286,7 +323,7 @@ TEST_F(ScrollBarInputTest, AHeldPressEndsWhenTheBarCannotGoOnWithIt)
         bar->SetShown(true);
         bar->SetScrollLimit(100000);
         bar->SetScrollValue(0, false);
-        ASSERT_TRUE(Hold(watch, POINT{18, 202}));
+        ASSERT_TRUE(Hold(watch, c.at));
         ASSERT_TRUE(PumpTicks(2));
         c.end();
         EXPECT_TRUE(PumpUntil([&] { return !bar->IsPressHeld(); }));
@@ -301,11 +338,10 @@ TEST_F(ScrollBarInputTest, AHeldPressEndsWhenTheBarCannotGoOnWithIt)
         EXPECT_EQ(ticks, watch.ticks);
         EXPECT_EQ(value, bar->GetScrollValue());
         ASSERT_TRUE(RealPointer().Release().Send());
+        // Waited for wherever the release goes, so that it cannot overtake the next press.
+        ASSERT_TRUE(PumpUntil([] { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; }));
         ::ReleaseCapture();
-        // The release reaches the bar unless the press went elsewhere.
         ASSERT_TRUE(PumpUntil([&] { return host.PressedView() == nullptr; }));
-        // xdotool's synchronous move waits for a move, which a pointer already there never makes.
-        ParkRealCursor();
     }
     ::DestroyWindow(elsewhere);
 }
