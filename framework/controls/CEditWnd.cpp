@@ -22,14 +22,6 @@ COLORREF ToColorRef(uint32_t color)
     return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }
 
-struct MenuTraits {
-    using Handle = HMENU;
-    static Handle Invalid() { return nullptr; }
-    static bool IsValid(Handle handle) { return handle != nullptr; }
-    static void Close(Handle handle) { ::DestroyMenu(handle); }
-};
-using OwnedMenu = OwnedHandle<MenuTraits>;
-
 std::wstring WindowText(HWND window)
 {
     const int length = ::GetWindowTextLengthW(window);
@@ -382,7 +374,7 @@ void CEditWnd::ShowContextMenu(LPARAM screen)
     const bool selection = HasSelection();
     const bool canPaste = !readOnly && ::IsClipboardFormatAvailable(CF_UNICODETEXT);
     const bool hasText = ::GetWindowTextLengthW(window) > 0;
-    OwnedMenu menu(::CreatePopupMenu());
+    MenuHandle menu(::CreatePopupMenu());
     if (!menu)
         return;
     const auto flags = [](bool enabled) { return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED); };
