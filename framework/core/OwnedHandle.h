@@ -74,6 +74,15 @@ struct GdiObjectTraits {
 template <typename GdiHandle>
 using GdiObject = OwnedHandle<GdiObjectTraits<GdiHandle>>;
 
+// Menus loaded from resources or created by us, destroyed with their popups.
+struct MenuTraits {
+    using Handle = HMENU;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle handle) { return handle != nullptr; }
+    static void Close(Handle handle) { ::DestroyMenu(handle); }
+};
+using MenuHandle = OwnedHandle<MenuTraits>;
+
 // Registry keys opened or created by us; the predefined root keys are never held here.
 struct RegistryKeyTraits {
     using Handle = HKEY;

@@ -1,6 +1,8 @@
 #include "framework/views/LayoutTagTable.h"
 
 #include <cwchar>
+#include <string>
+#include <vector>
 
 #include "framework/views/BaseView.h"
 #include "framework/views/ButtonView.h"
@@ -10,6 +12,7 @@
 #include "framework/views/LabelView.h"
 #include "framework/views/OptionView.h"
 #include "framework/views/ProgressBarView.h"
+#include "framework/views/ScrollBarView.h"
 #include "framework/views/SliderView.h"
 #include "framework/views/TabLayout.h"
 #include "framework/views/TextView.h"
@@ -21,8 +24,6 @@
 namespace DIDizozodor {
 
 namespace {
-
-using LayoutViewFactory = BaseView* (*)();
 
 template <typename View>
 BaseView* Make()
@@ -56,7 +57,20 @@ const LayoutTag kLayoutTags[] = {
     {L"CheckBox", &Make<CheckBoxView>, false},
     {L"Progress", &Make<ProgressBarView>, false},
     {L"Slider", &Make<SliderView>, false},
+    {L"ScrollBar", &Make<ScrollBarView>, false},
 };
+
+struct AddedTag {
+    std::wstring name;
+    LayoutViewFactory make;
+};
+
+// Filled once at start-up, before the first layout is built, on the window thread.
+std::vector<AddedTag>& AddedTags()
+{
+    static std::vector<AddedTag> tags;
+    return tags;
+}
 
 } // namespace
 
@@ -69,7 +83,27 @@ BaseView* CreateLayoutTagView(const wchar_t* tag)
         if (same)
             return entry.make();
     }
+    for (const AddedTag& entry : AddedTags()) {
+        if (SameLayoutName(entry.name.c_str(), tag))
+            return entry.make();
+    }
     return nullptr;
+}
+
+bool AddLayoutTag(const wchar_t* tag, LayoutViewFactory make)
+{
+    if (tag == nullptr || *tag == L'\0' || make == nullptr)
+        return false;
+    for (const LayoutTag& entry : kLayoutTags) {
+        if (SameLayoutName(entry.name, tag))
+            return false;
+    }
+    for (const AddedTag& entry : AddedTags()) {
+        if (SameLayoutName(entry.name.c_str(), tag))
+            return false;
+    }
+    AddedTags().push_back(AddedTag{tag, make});
+    return true;
 }
 
 } // namespace DIDizozodor

@@ -11,4 +11,10 @@ class BaseView;
 // the application.
 BaseView* CreateLayoutTagView(const wchar_t* tag);
 
+using LayoutViewFactory = BaseView* (*)();
+
+// Adds a tag (matched ignoring case) for views of a room above this one, which the table
+// cannot name itself; a tag already known keeps its view. False when it was not added.
+bool AddLayoutTag(const wchar_t* tag, LayoutViewFactory make);
+
 } // namespace DIDizozodor

@@ -183,6 +183,9 @@ public:
     bool IsLayoutPending() const { return layoutPending_; }
     void CaptureMouse();
     void ReleaseMouse();
+    // Ends the press of `view` without a release event, for a view that handed the press to
+    // a native child window (which then takes the button's release itself).
+    void DropPress(BaseView* view);
     bool HasMouseCapture() const { return mouseCaptured_; }
 
     // Painting and invalidation.

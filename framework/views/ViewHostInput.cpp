@@ -281,6 +281,15 @@ void ViewHost::ReleaseMouse()
         ::ReleaseCapture();
 }
 
+void ViewHost::DropPress(BaseView* view)
+{
+    if (view == nullptr || pressedView_ != view)
+        return;
+    pressedView_ = nullptr;
+    if (mouseCaptured_)
+        ReleaseMouse();
+}
+
 void ViewHost::SendFocusEvent(BaseView* view, int kind, BaseView* target)
 {
     ViewEvent event;

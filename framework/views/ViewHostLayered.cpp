@@ -155,16 +155,20 @@ void ViewHost::CompositeChildWindows(HDC dc, const RECT& paint)
             SelectedObject selected(scratch.Dc(), scratch.Bitmap());
             if (!selected.IsSelected())
                 continue;
+            const int saved = ::SaveDC(scratch.Dc());
             ::SendMessageW(child, WM_PRINT, reinterpret_cast<WPARAM>(scratch.Dc()),
                            PRF_CHECKVISIBLE | PRF_CLIENT | PRF_CHILDREN | PRF_OWNED);
+            // Wine's edit control leaves its clip region on the DC it printed into.
+            if (saved != 0)
+                ::RestoreDC(scratch.Dc(), saved);
             ::GdiFlush();
-            // Native controls draw without alpha: whatever they drew becomes opaque.
+            // Native controls draw without alpha, and the window covers its whole rectangle:
+            // every pixel becomes opaque. Keeping black pixels at alpha 0 punched holes where
+            // the text and the caret are.
             const size_t count = static_cast<size_t>(scratch.Size().cx) * static_cast<size_t>(scratch.Size().cy);
             uint32_t* bits = scratch.Bits();
-            for (size_t p = 0; p < count; ++p) {
-                if (bits[p] != 0)
-                    bits[p] |= 0xFF000000u;
-            }
+            for (size_t p = 0; p < count; ++p)
+                bits[p] |= 0xFF000000u;
             ::BitBlt(dc, rect.left, rect.top, scratch.Size().cx, scratch.Size().cy, scratch.Dc(), 0, 0, SRCCOPY);
         }
     }

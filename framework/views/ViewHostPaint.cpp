@@ -178,10 +178,13 @@ void ViewHost::OnPrintClient(HDC dc, LPARAM flags)
         ::GetWindowRect(child, &rect);
         POINT origin = {rect.left, rect.top};
         ::ScreenToClient(hwnd_, &origin);
-        POINT previous = {};
-        ::SetWindowOrgEx(dc, -origin.x, -origin.y, &previous);
+        // Wine's edit control leaves its own clip region on the DC it printed into; saved and
+        // restored, the caller's DC comes back as it was, origin included.
+        const int saved = ::SaveDC(dc);
+        ::SetWindowOrgEx(dc, -origin.x, -origin.y, nullptr);
         ::SendMessageW(child, WM_PRINT, reinterpret_cast<WPARAM>(dc), flags | PRF_NONCLIENT);
-        ::SetWindowOrgEx(dc, previous.x, previous.y, nullptr);
+        if (saved != 0)
+            ::RestoreDC(dc, saved);
     }
 }
 

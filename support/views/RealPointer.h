@@ -30,6 +30,8 @@ public:
     }
     RealPointer& Press() { return Button(L" mousedown 1", MOUSEEVENTF_LEFTDOWN, 0); }
     RealPointer& Release() { return Button(L" mouseup 1", MOUSEEVENTF_LEFTUP, 0); }
+    RealPointer& PressSecondary() { return Button(L" mousedown 3", MOUSEEVENTF_RIGHTDOWN, 0); }
+    RealPointer& ReleaseSecondary() { return Button(L" mouseup 3", MOUSEEVENTF_RIGHTUP, 0); }
     // X buttons 4 and 5 are the wheel's notches away from and towards the user.
     RealPointer& WheelAway() { return Button(L" click 4", MOUSEEVENTF_WHEEL, WHEEL_DELTA); }
     RealPointer& WheelTowards() { return Button(L" click 5", MOUSEEVENTF_WHEEL, static_cast<DWORD>(-WHEEL_DELTA)); }

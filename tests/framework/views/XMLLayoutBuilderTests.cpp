@@ -69,6 +69,7 @@ TEST_F(LayoutBuilderTest, BuiltInTagsIgnoreCaseAndOthersGoToTheCallbackAsWritten
         {L"<Window><CheckBox/></Window>", ViewTypeName::kCheckBoxView, nullptr},
         {L"<Window><Progress/></Window>", ViewTypeName::kProgressBarView, nullptr},
         {L"<Window><SLIDER/></Window>", ViewTypeName::kSliderView, nullptr},
+        {L"<Window><scrollbar/></Window>", ViewTypeName::kScrollBarView, nullptr},
         {L"<Window><TileLayout/></Window>", ViewTypeName::kTileLayout, nullptr},
         // Tags of views built later reach the callback until they join the table.
         {L"<Window><gifanim/></Window>", nullptr, L"gifanim"},

@@ -1,0 +1,23 @@
+#include "framework/controls/ControlTags.h"
+
+#include "framework/controls/EditView.h"
+#include "framework/views/LayoutTagTable.h"
+
+namespace DIDizozodor {
+
+namespace {
+
+template <typename View>
+BaseView* Make()
+{
+    return new View();
+}
+
+} // namespace
+
+void InstallControlTags()
+{
+    (void)AddLayoutTag(L"Edit", &Make<EditView>);
+}
+
+} // namespace DIDizozodor
