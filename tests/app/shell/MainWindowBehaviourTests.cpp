@@ -426,7 +426,7 @@ TEST_F(MainWindowBehaviourTest, AWriteFromElsewhereJustBeforeAUserChangeIsKept)
         {L"slider_virtual_surround", L"KVS_VALUE", 12, L"EQ_VALUE_2", -5},
         {L"slider_eq_10", L"EQ_VALUE_9", -6, L"Mode", 2},
     };
-    BehaviourPanelWindow window(settings_, posture_);
+    PanelTestWindow window(settings_, posture_);
     ASSERT_TRUE(Open(window, EverythingOnRecord()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slider);
