@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/views/RealPointer.h"
+#include "support/views/UnixCommand.h"
 
 namespace HostTest {
 
@@ -74,18 +75,7 @@ private:
     bool RunXdotool()
     {
         // One shell line, so that the keys of a script arrive in order.
-        std::wstring command = L"Z:\\bin\\sh -c \"" + script_ + L"\"";
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION process = {};
-        if (!::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                              &process))
-            return false;
-        if (process.hThread != nullptr)
-            ::CloseHandle(process.hThread);
-        if (process.hProcess != nullptr)
-            ::CloseHandle(process.hProcess);
-        return true;
+        return StartUnixCommand(L"Z:\\bin\\sh -c \"" + script_ + L"\"");
     }
     bool SendInputs()
     {

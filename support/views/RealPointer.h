@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/views/UnixCommand.h"
+
 namespace HostTest {
 
 class RealPointer {
@@ -67,27 +69,7 @@ private:
         return *this;
     }
 
-    bool RunXdotool()
-    {
-        std::wstring command = std::wstring(kXdotool) + script_;
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION process = {};
-        if (!::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                              &process))
-            return false;
-        // A Unix process has no Windows process to wait for; what it sends is waited for instead.
-        // Wine fills in no handles for one but leaves whatever its own code had in the record,
-        // and closing those closed handles of this process (its standard error among them):
-        // only a handle that is the started process's own is closed.
-        if (process.dwProcessId != 0 && process.hProcess != nullptr &&
-            ::GetProcessId(process.hProcess) == process.dwProcessId) {
-            ::CloseHandle(process.hProcess);
-            if (process.hThread != nullptr && ::GetThreadId(process.hThread) == process.dwThreadId)
-                ::CloseHandle(process.hThread);
-        }
-        return true;
-    }
+    bool RunXdotool() { return StartUnixCommand(std::wstring(kXdotool) + script_); }
 
     bool SendInputs()
     {
