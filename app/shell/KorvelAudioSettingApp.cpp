@@ -1,7 +1,5 @@
 #include "app/shell/KorvelAudioSettingApp.h"
 
-#include <commctrl.h>
-
 #include "app/shell/KorvelAudioSettingFrameWnd.h"
 #include "app/shell/PanelMessages.h"
 #include "framework/views/ViewHost.h"
@@ -45,8 +43,6 @@ bool KorvelAudioSettingApp::InitInstance()
     if (HandOverToRunningPanel())
         return false;
 
-    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
-    ::InitCommonControlsEx(&controls);
     ApplicationObject::InitInstance();
     DIDizozodor::ViewHost::SetModuleInstance(Instance());
 
