@@ -16,6 +16,9 @@ using namespace DIDizozodor;
 
 namespace {
 
+// Outside the ranges the view host gives its own timers.
+constexpr UINT_PTR kTrayIconTimer = 0x2101;
+
 OptionView* FindOption(ViewHost& host, const wchar_t* name)
 {
     BaseView* view = host.FindViewByName(name);
@@ -123,7 +126,11 @@ void KorvelAudioSettingFrameWnd::OnWindowReady()
     StartSources();
     ApplyLabelTexts();
     StartSpectrum();
-    AddTrayIcon();
+    // "Settings" and "Quit" work at once, a quit posted before the icon came included.
+    tray_.AttachWindow(Handle());
+    // The shell takes a while to take an icon, and nobody looks at the notification area before
+    // the window: a timer comes only after the first paint.
+    ::SetTimer(Handle(), kTrayIconTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 void KorvelAudioSettingFrameWnd::BindViews()
@@ -244,6 +251,12 @@ bool KorvelAudioSettingFrameWnd::OnDefaultKey(WPARAM key)
 LRESULT KorvelAudioSettingFrameWnd::HandleOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     switch (message) {
+    case WM_TIMER:
+        if (wParam != kTrayIconTimer)
+            return WindowBase::HandleOtherMessage(message, wParam, lParam, handled);
+        ::KillTimer(Handle(), kTrayIconTimer);
+        AddTrayIcon();
+        break;
     case kMsgShowExisting:
         WindowCommands::ShowAndActivate(Handle());
         break;
