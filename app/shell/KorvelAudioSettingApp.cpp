@@ -43,6 +43,9 @@ bool KorvelAudioSettingApp::InitInstance()
     if (HandOverToRunningPanel())
         return false;
 
+    // Runs beside the window's creation; the window's own endpoint control then finds the
+    // audio system ready.
+    (void)audioPreload_.Start();
     ApplicationObject::InitInstance();
     DIDizozodor::ViewHost::SetModuleInstance(Instance());
 
@@ -50,6 +53,7 @@ bool KorvelAudioSettingApp::InitInstance()
     if (!mainWindow_->CreateNative(nullptr, L"", kMainWindowStyle, WS_EX_WINDOWEDGE,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT))
         return false;
+    audioPreload_.Finish();
     mainWindow_->SetWindowIcons(kPanelIcon);
     mainWindow_->CenterOnOwner();
     mainWindow_->RunModal();

@@ -50,7 +50,7 @@ KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& s
 
 KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt,
                                                        const RegistryLocation& postureAt, ICoreAudioPlatform& audio)
-    : tray_(trayShell_, ::GetModuleHandleW(nullptr)), endpoint_(audio), translations_(::GetUserDefaultUILanguage()),
+    : tray_(trayShell_, ::GetModuleHandleW(nullptr)), audio_(audio), translations_(::GetUserDefaultUILanguage()),
       settings_(settingsAt), posture_(postureAt)
 {
     translations_.FillTranslations();
@@ -166,9 +166,10 @@ void KorvelAudioSettingFrameWnd::StartSources()
     settings_.Start();
     posture_.SetListener(this);
     posture_.Start();
-    endpoint_.SetVolumeListener(this);
-    endpoint_.SetDeviceListener(this);
-    endpoint_.BindDefaultEndpoint();
+    endpoint_.emplace(audio_);
+    endpoint_->SetVolumeListener(this);
+    endpoint_->SetDeviceListener(this);
+    endpoint_->BindDefaultEndpoint();
     // The window is not shown yet: the first state the user sees is the stored one, not the
     // layout's. The reports the sources posted meanwhile repeat it harmlessly.
     RefreshAllControls(settings_.record());
@@ -210,8 +211,10 @@ void KorvelAudioSettingFrameWnd::ClearListeners()
 {
     settings_.SetListener(nullptr);
     posture_.SetListener(nullptr);
-    endpoint_.SetVolumeListener(nullptr);
-    endpoint_.SetDeviceListener(nullptr);
+    if (endpoint_) {
+        endpoint_->SetVolumeListener(nullptr);
+        endpoint_->SetDeviceListener(nullptr);
+    }
 }
 
 void KorvelAudioSettingFrameWnd::AddTrayIcon()
@@ -267,7 +270,8 @@ LRESULT KorvelAudioSettingFrameWnd::HandleOtherMessage(UINT message, WPARAM wPar
         RefreshVolumeControls(settings_.record());
         break;
     case kMsgDefaultDeviceChanged:
-        endpoint_.BindDefaultEndpoint();
+        if (endpoint_)
+            endpoint_->BindDefaultEndpoint();
         RefreshVolumeControls(settings_.record());
         break;
     case kMsgPostureChanged:
