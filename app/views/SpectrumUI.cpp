@@ -1,6 +1,7 @@
 #include "app/views/SpectrumUI.h"
 
 #include "app/spectrum/SpectrumLevels.h"
+#include "app/views/portable/MeterChangedArea.h"
 
 SpectrumUI::SpectrumUI(HWND parentWindow) : chart_(*this)
 {
@@ -62,8 +63,19 @@ void SpectrumUI::RequestRepaint()
     const MeterColumns columns = ColumnsFromLevels(CopyLevels(levels) ? levels : nullptr);
     if (columns == requested_)
         return;
+    // Only the cells that turn on or off are painted and copied to the screen: a whole meter
+    // each frame was most of the panel's work while it plays. Asking for the window's size
+    // from this thread is safe; a size changing meanwhile repaints everything anyway.
+    RECT client = {};
+    ::GetClientRect(chartWindow_, &client);
+    const MeterPixelBox box = MeterChangedArea(MeterGeometry(client.right, client.bottom), requested_, columns);
     requested_ = columns;
-    ::InvalidateRect(chartWindow_, nullptr, FALSE);
+    if (box.IsEmpty()) {
+        ::InvalidateRect(chartWindow_, nullptr, FALSE);
+        return;
+    }
+    const RECT changed = {box.left, box.top, box.right, box.bottom};
+    ::InvalidateRect(chartWindow_, &changed, FALSE);
 }
 
 bool SpectrumUI::IsShownWithAncestors() const

@@ -29,9 +29,10 @@ public:
     void SetShown(bool shown) override;
     void SetShownByParent(bool shown) override;
 
-    // From the spectrum thread (one thread at a time): invalidates the chart window, which
-    // paints the levels on the window thread, unless the frame lights the same cells as the
-    // last one asked for. Nothing of the view tree is touched.
+    // From the spectrum thread (one thread at a time): invalidates the part of the chart
+    // window whose cells the frame turns on or off since the last one asked for (the whole
+    // window when it has no cells), which paints the levels on the window thread; nothing
+    // when the frame lights the same cells. Nothing of the view tree is touched.
     void RequestRepaint() override;
 
 private:
