@@ -4,6 +4,7 @@
 
 #include "framework/core/OwnedHandle.h"
 #include "framework/render/AlphaCompositor.h"
+#include "framework/render/DirectSurface.h"
 #include "framework/render/ScratchSurface.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/ImageBlitPlan.h"
@@ -118,7 +119,8 @@ private:
 // rectangles as they form. Only planned pieces are drawn: a hole, or a piece outside the
 // paint rectangle, stays untouched as before. Where the copy's middle needs no blending it
 // is copied (opaque, blended at full strength: the blend would give the source) or left
-// alone (clear: the blend would give the destination).
+// alone (clear: the blend would give the destination). With a direct surface the pixels are
+// copied and blended in memory, else through GDI.
 class ComposedPieceSink : public BlitPieceSink {
 public:
     enum class CoreUse { Blend, Copy, Skip };
@@ -133,6 +135,18 @@ public:
           core_(Offset(core, originX, originY)),
           coreUse_(core.IsEmpty() ? CoreUse::Blend : coreUse)
     {
+    }
+
+    // Draws into `surface` from the copy's pixels instead of through GDI.
+    void UseDirect(DirectSurface* surface, const uint32_t* copyBits, int32_t copyStride, bool blended, uint8_t fade,
+                   bool perPixelAlpha)
+    {
+        direct_ = surface;
+        copyBits_ = copyBits;
+        copyStride_ = copyStride;
+        blended_ = blended;
+        fade_ = fade;
+        perPixelAlpha_ = perPixelAlpha;
     }
 
     void DrawPiece(const PixelRect& d, const PixelRect&) override
@@ -157,10 +171,24 @@ private:
         return PixelRect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
     }
 
+    void Copy(const PixelRect& r)
+    {
+        if (direct_ != nullptr)
+            direct_->CopyFrom(r, copyBits_, copyStride_, originX_, originY_);
+        else
+            ::BitBlt(dest_, r.left, r.top, r.Width(), r.Height(), copy_, r.left - originX_, r.top - originY_, SRCCOPY);
+    }
+
     void Blend(const PixelRect& r)
     {
-        if (!r.IsEmpty())
+        if (r.IsEmpty())
+            return;
+        if (direct_ == nullptr)
             blend_.DrawPiece(r, Offset(r, -originX_, -originY_));
+        else if (!blended_)
+            direct_->CopyFrom(r, copyBits_, copyStride_, originX_, originY_);
+        else
+            direct_->BlendFrom(r, copyBits_, copyStride_, originX_, originY_, fade_, perPixelAlpha_);
     }
 
     void DrawRect(const PixelRect& r)
@@ -171,8 +199,7 @@ private:
             return;
         }
         if (coreUse_ == CoreUse::Copy)
-            ::BitBlt(dest_, inner.left, inner.top, inner.Width(), inner.Height(), copy_, inner.left - originX_,
-                     inner.top - originY_, SRCCOPY);
+            Copy(inner);
         Blend(PixelRect{r.left, r.top, r.right, inner.top});
         Blend(PixelRect{r.left, inner.top, inner.left, inner.bottom});
         Blend(PixelRect{inner.right, inner.top, r.right, inner.bottom});
@@ -187,6 +214,12 @@ private:
     PixelRect core_;
     CoreUse coreUse_;
     JoinedRects rects_;
+    DirectSurface* direct_ = nullptr;
+    const uint32_t* copyBits_ = nullptr;
+    int32_t copyStride_ = 0;
+    bool blended_ = false;
+    uint8_t fade_ = 255;
+    bool perPixelAlpha_ = false;
 };
 
 bool WithinBlitLimits(const RECT& rect)
@@ -258,6 +291,9 @@ bool BlitComposed(HDC dc, const ImageEntry& image, const RECT& dest, const RECT&
         coreUse = ComposedPieceSink::CoreUse::Skip;
     GdiPieceSink draw(dc, cache.Dc(), !opaque, fade, image.hasAlpha);
     ComposedPieceSink pieces(dc, cache.Dc(), draw, d.left, d.top, core.rect, coreUse);
+    DirectSurface direct;
+    if (direct.Open(dc))
+        pieces.UseDirect(&direct, cache.SelectedBits(), cache.SelectedWidth(), !opaque, fade, image.hasAlpha);
     PlanImageBlit(request, pieces);
     pieces.Flush();
     return true;
@@ -303,6 +339,11 @@ void Renderer::FillColor(HDC dc, const RECT& rect, uint32_t color)
 {
     if (dc == nullptr || ColorAlpha(color) == 0 || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
+    DirectSurface direct;
+    if (direct.Open(dc)) {
+        direct.FillColor(ToPixelRect(rect), color);
+        return;
+    }
     const bool alphaSurface = IsAlphaSurface(dc);
     if (ColorAlpha(color) == 255 && !alphaSurface) {
         const COLORREF previous = ::SetBkColor(dc, ColorToBgr(color));

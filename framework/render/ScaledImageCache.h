@@ -60,6 +60,10 @@ public:
     void FindSelectedCore();
     // The middle of the selected copy, in its own coordinates.
     UniformCore SelectedCore() const { return selected_ != nullptr ? selected_->core : UniformCore(); }
+    // The selected copy's pixels, rows top-down and key.width pixels long; null when none is
+    // selected. Read them only after GDI has finished drawing the copy.
+    const uint32_t* SelectedBits() const { return selected_ != nullptr ? selected_->bits : nullptr; }
+    int32_t SelectedWidth() const { return selected_ != nullptr ? selected_->key.width : 0; }
     // A memory DC with COLORONCOLOR stretching, as AlphaBlend stretches.
     HDC Dc() const { return dc_.get(); }
 
