@@ -274,16 +274,20 @@ bool BlitComposed(HDC dc, const ImageEntry& image, const RECT& dest, const RECT&
     key.tileX = tileX;
     key.tileY = tileY;
     ScaledImageCache& cache = scratch->scaled;
-    if (!cache.SelectFound(key)) {
+    if (!cache.FindCurrent(key)) {
         if (!cache.SelectNew(key))
             return false;
         if (!Compose(image, request, key, *scratch)) {
-            cache.DropSelected();
+            cache.DropCurrent();
             return false;
         }
-        cache.FindSelectedCore();
+        cache.FindCurrentCore();
     }
-    const UniformCore core = cache.SelectedCore();
+    DirectSurface direct;
+    const bool drawDirect = direct.Open(dc);
+    if (!drawDirect && !cache.SelectCurrent())
+        return false;
+    const UniformCore core = cache.CurrentCore();
     ComposedPieceSink::CoreUse coreUse = ComposedPieceSink::CoreUse::Blend;
     if (image.hasAlpha && core.kind == CoreKind::Opaque && fade == 255)
         coreUse = ComposedPieceSink::CoreUse::Copy;
@@ -291,9 +295,8 @@ bool BlitComposed(HDC dc, const ImageEntry& image, const RECT& dest, const RECT&
         coreUse = ComposedPieceSink::CoreUse::Skip;
     GdiPieceSink draw(dc, cache.Dc(), !opaque, fade, image.hasAlpha);
     ComposedPieceSink pieces(dc, cache.Dc(), draw, d.left, d.top, core.rect, coreUse);
-    DirectSurface direct;
-    if (direct.Open(dc))
-        pieces.UseDirect(&direct, cache.SelectedBits(), cache.SelectedWidth(), !opaque, fade, image.hasAlpha);
+    if (drawDirect)
+        pieces.UseDirect(&direct, cache.CurrentBits(), cache.CurrentWidth(), !opaque, fade, image.hasAlpha);
     PlanImageBlit(request, pieces);
     pieces.Flush();
     return true;
