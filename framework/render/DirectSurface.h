@@ -1,7 +1,8 @@
 #pragma once
 
-// The pixels of a device context drawn into straight from memory. Under some systems a GDI
-// call costs more than the few thousand pixels a view's fill or blend touches; where the DC
+// The pixels of a device context drawn into straight from memory. Under some systems
+// AlphaBlend blends pixel by pixel without vector instructions, several times slower than the
+// renderer's own blend, and a small fill through GDI costs more than its pixels; where the DC
 // is bound to its DIB section's pixels (a host's paint binds its surface), maps logical to
 // device coordinates one to one and clips to one rectangle (or not at all), the renderer
 // fills, copies and blends those pixels itself, with the results GDI and AlphaBlend give.
