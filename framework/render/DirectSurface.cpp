@@ -7,21 +7,30 @@
 #include <cstring>
 #include <vector>
 
+#if defined(_M_X64) || defined(__x86_64__) || defined(_M_IX86) || defined(__i386__)
+#include <intrin.h>
+#endif
+
 namespace DIDizozodor {
 
 namespace {
 
 thread_local DirectSurfaceBinding* t_binding = nullptr;
 
-// A plain loop of 32-bit stores was slower than GDI's own fill of a whole window: the first
-// row is filled, the others are copies of it.
+// Row by row with the processor's string store where there is one: a plain loop of 32-bit
+// stores, or copies of a filled first row, were slower than GDI's own fill of a whole window,
+// which a host's background is.
 void FillRows(const DirectSurface& surface, const PixelRect& r, uint32_t color)
 {
-    uint32_t* first = surface.Row(r.top) + r.left;
     const size_t width = static_cast<size_t>(r.Width());
-    std::fill_n(first, width, color);
-    for (int32_t y = r.top + 1; y < r.bottom; ++y)
-        std::memcpy(surface.Row(y) + r.left, first, width * sizeof(uint32_t));
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+#if defined(_M_X64) || defined(__x86_64__) || defined(_M_IX86) || defined(__i386__)
+        static_assert(sizeof(unsigned long) == sizeof(uint32_t), "a DWORD store");
+        __stosd(reinterpret_cast<unsigned long*>(surface.Row(y) + r.left), color, width);
+#else
+        std::fill_n(surface.Row(y) + r.left, width, color);
+#endif
+    }
 }
 
 } // namespace
