@@ -302,6 +302,70 @@ bool BlitComposed(HDC dc, const ImageEntry& image, const RECT& dest, const RECT&
     return true;
 }
 
+// Answers whether every planned piece is a plain copy in size, none stretched.
+class OneToOneCheck : public BlitPieceSink {
+public:
+    void DrawPiece(const PixelRect& d, const PixelRect& s) override
+    {
+        oneToOne_ = oneToOne_ && d.Width() == s.Width() && d.Height() == s.Height();
+    }
+    bool OneToOne() const { return oneToOne_; }
+
+private:
+    bool oneToOne_ = true;
+};
+
+// Copies or blends each piece from the image's own pixels into a direct surface, as
+// GdiPieceSink would through GDI; every piece is a plain copy in size.
+class DirectPieceSink : public BlitPieceSink {
+public:
+    DirectPieceSink(DirectSurface& surface, const ImageEntry& image, bool blended, uint8_t fade)
+        : surface_(surface), image_(image), blended_(blended), fade_(fade)
+    {
+    }
+
+    void DrawPiece(const PixelRect& d, const PixelRect& s) override
+    {
+        const int32_t originX = d.left - s.left;
+        const int32_t originY = d.top - s.top;
+        if (blended_)
+            surface_.BlendFrom(d, image_.bits, image_.width, originX, originY, fade_, image_.hasAlpha);
+        else
+            surface_.CopyFrom(d, image_.bits, image_.width, originX, originY);
+    }
+
+private:
+    DirectSurface& surface_;
+    const ImageEntry& image_;
+    bool blended_;
+    uint8_t fade_;
+};
+
+// Draws the image at its own size (or in tiles and pieces of it) straight into a direct
+// surface from its pixels. False, with nothing drawn, when the DC is not one or some piece
+// is stretched.
+bool BlitDirectOneToOne(HDC dc, const ImageEntry& image, const RECT& dest, const RECT& paint, const RECT& source,
+                        const RECT& corner, uint8_t fade, bool hole, bool tileX, bool tileY)
+{
+    const bool opaque = !image.hasAlpha && fade == 255;
+    if (!opaque && fade == 0)
+        return true;
+    if (image.bits == nullptr || image.width <= 0 || image.height <= 0 || !WithinBlitLimits(dest))
+        return false;
+    const ImageBlitRequest request =
+        MakeRequest(image.width, image.height, dest, paint, source, corner, opaque, hole, tileX, tileY);
+    OneToOneCheck check;
+    PlanImageBlit(request, check);
+    if (!check.OneToOne())
+        return false;
+    DirectSurface direct;
+    if (!direct.Open(dc))
+        return false;
+    DirectPieceSink pieces(direct, image, !opaque, fade);
+    PlanImageBlit(request, pieces);
+    return true;
+}
+
 } // namespace
 
 void Renderer::BlitImage(HDC dc, HBITMAP bitmap, const RECT& dest, const RECT& paint, const RECT& source,
@@ -321,7 +385,8 @@ void Renderer::BlitImageEntry(HDC dc, const ImageEntry& image, const RECT& dest,
 {
     if (dc == nullptr || !image.bitmap)
         return;
-    if (!BlitComposed(dc, image, dest, paint, source, corner, fade, hole, tileX, tileY))
+    if (!BlitComposed(dc, image, dest, paint, source, corner, fade, hole, tileX, tileY) &&
+        !BlitDirectOneToOne(dc, image, dest, paint, source, corner, fade, hole, tileX, tileY))
         BlitSized(dc, image.bitmap.get(), image.width, image.height, dest, paint, source, corner, image.hasAlpha, fade,
                   hole, tileX, tileY);
 }
