@@ -10,7 +10,6 @@ namespace {
 // sizes the window from its layout.
 constexpr DWORD kMainWindowStyle =
     WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
-constexpr UINT kPanelIcon = 128;
 
 } // namespace
 
@@ -54,7 +53,6 @@ bool KorvelAudioSettingApp::InitInstance()
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT))
         return false;
     audioPreload_.Finish();
-    mainWindow_->SetWindowIcons(kPanelIcon);
     mainWindow_->CenterOnOwner();
     mainWindow_->RunModal();
     return false;

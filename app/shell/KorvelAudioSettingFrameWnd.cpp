@@ -4,6 +4,7 @@
 
 #include "app/shell/PanelLayoutChoice.h"
 #include "app/shell/PanelMessages.h"
+#include "app/shell/TrayIds.h"
 #include "app/shell/WindowCommands.h"
 #include "app/views/KVOptionUI.h"
 #include "app/views/KVSliderUI.h"
@@ -17,7 +18,7 @@ using namespace DIDizozodor;
 namespace {
 
 // Outside the ranges the view host gives its own timers.
-constexpr UINT_PTR kTrayIconTimer = 0x2101;
+constexpr UINT_PTR kAfterFirstPaintTimer = 0x2101;
 
 OptionView* FindOption(ViewHost& host, const wchar_t* name)
 {
@@ -128,9 +129,10 @@ void KorvelAudioSettingFrameWnd::OnWindowReady()
     StartSpectrum();
     // "Settings" and "Quit" work at once, a quit posted before the icon came included.
     tray_.AttachWindow(Handle());
-    // The shell takes a while to take an icon, and nobody looks at the notification area before
-    // the window: a timer comes only after the first paint.
-    ::SetTimer(Handle(), kTrayIconTimer, USER_TIMER_MINIMUM, nullptr);
+    // The shell takes a while to take an icon, and the system to turn the window's icons into
+    // the taskbar's, while nobody looks at either before the window: a timer comes only
+    // after the first paint.
+    ::SetTimer(Handle(), kAfterFirstPaintTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 void KorvelAudioSettingFrameWnd::BindViews()
@@ -255,9 +257,10 @@ LRESULT KorvelAudioSettingFrameWnd::HandleOtherMessage(UINT message, WPARAM wPar
 {
     switch (message) {
     case WM_TIMER:
-        if (wParam != kTrayIconTimer)
+        if (wParam != kAfterFirstPaintTimer)
             return WindowBase::HandleOtherMessage(message, wParam, lParam, handled);
-        ::KillTimer(Handle(), kTrayIconTimer);
+        ::KillTimer(Handle(), kAfterFirstPaintTimer);
+        SetWindowIcons(kPanelIconResource);
         AddTrayIcon();
         break;
     case kMsgShowExisting:
