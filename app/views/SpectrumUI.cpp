@@ -38,6 +38,10 @@ void SpectrumUI::SetBounds(RECT bounds, bool)
     const RECT& placed = GetBounds();
     ::SetWindowPos(chart, nullptr, placed.left, placed.top, placed.right - placed.left,
                    placed.bottom - placed.top, SWP_NOACTIVATE | SWP_NOZORDER);
+    RECT client = {};
+    ::GetClientRect(chart, &client);
+    chartSize_.store((static_cast<uint64_t>(static_cast<uint32_t>(client.right)) << 32) |
+                     static_cast<uint32_t>(client.bottom));
 }
 
 void SpectrumUI::SetShown(bool shown)
@@ -64,11 +68,11 @@ void SpectrumUI::RequestRepaint()
     if (columns == requested_)
         return;
     // Only the cells that turn on or off are painted and copied to the screen: a whole meter
-    // each frame was most of the panel's work while it plays. Asking for the window's size
-    // from this thread is safe; a size changing meanwhile repaints everything anyway.
-    RECT client = {};
-    ::GetClientRect(chartWindow_, &client);
-    const MeterPixelBox box = MeterChangedArea(MeterGeometry(client.right, client.bottom), requested_, columns);
+    // each frame was most of the panel's work while it plays. A size changing meanwhile
+    // repaints everything anyway.
+    const uint64_t size = chartSize_.load();
+    const MeterGeometry geometry(static_cast<int>(size >> 32), static_cast<int>(size & 0xFFFFFFFFu));
+    const MeterPixelBox box = MeterChangedArea(geometry, requested_, columns);
     requested_ = columns;
     if (box.IsEmpty()) {
         ::InvalidateRect(chartWindow_, nullptr, FALSE);

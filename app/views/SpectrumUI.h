@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <cstdint>
+
 #include "app/spectrum/LevelDisplay.h"
 #include "app/views/CSpectrum.h"
 #include "app/views/portable/MeterScale.h"
@@ -46,4 +49,8 @@ private:
     // For the spectrum thread, which must not read the wrapper's handle while the window
     // thread may change it: set once at construction, never changed afterwards.
     HWND chartWindow_ = nullptr;
+    // The chart window's size as last placed (width in the high half, height in the low), for
+    // the spectrum thread: asking the window for it from that thread cost a round trip to the
+    // system every frame.
+    std::atomic<uint64_t> chartSize_{0};
 };
