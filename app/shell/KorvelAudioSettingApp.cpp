@@ -1,7 +1,5 @@
 #include "app/shell/KorvelAudioSettingApp.h"
 
-#include <commctrl.h>
-
 #include "app/shell/KorvelAudioSettingFrameWnd.h"
 #include "app/shell/PanelMessages.h"
 #include "framework/views/ViewHost.h"
@@ -12,7 +10,6 @@ namespace {
 // sizes the window from its layout.
 constexpr DWORD kMainWindowStyle =
     WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
-constexpr UINT kPanelIcon = 128;
 
 } // namespace
 
@@ -45,8 +42,9 @@ bool KorvelAudioSettingApp::InitInstance()
     if (HandOverToRunningPanel())
         return false;
 
-    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
-    ::InitCommonControlsEx(&controls);
+    // Runs beside the window's creation; the window's own endpoint control then finds the
+    // audio system ready.
+    (void)audioPreload_.Start();
     ApplicationObject::InitInstance();
     DIDizozodor::ViewHost::SetModuleInstance(Instance());
 
@@ -54,7 +52,7 @@ bool KorvelAudioSettingApp::InitInstance()
     if (!mainWindow_->CreateNative(nullptr, L"", kMainWindowStyle, WS_EX_WINDOWEDGE,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT))
         return false;
-    mainWindow_->SetWindowIcons(kPanelIcon);
+    audioPreload_.Finish();
     mainWindow_->CenterOnOwner();
     mainWindow_->RunModal();
     return false;

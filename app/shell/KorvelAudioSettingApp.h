@@ -1,11 +1,12 @@
 #pragma once
 
 // The panel's application object: one panel per user session (a second start shows the first
-// one's window and ends), the common controls and the framework prepared, the main window
+// one's window and ends), the audio system readied beside the window's creation, the main window
 // created and run until it is gone, and everything released in the reverse order.
 
 #include <windows.h>
 
+#include "app/audio/CoreAudioPreload.h"
 #include "app/shell/ApplicationObject.h"
 #include "framework/core/OwnedHandle.h"
 
@@ -26,5 +27,6 @@ private:
     bool HandOverToRunningPanel();
 
     DIDizozodor::KernelHandle instanceMutex_;
+    CoreAudioPreload audioPreload_;
     KorvelAudioSettingFrameWnd* mainWindow_ = nullptr;
 };

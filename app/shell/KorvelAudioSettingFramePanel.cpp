@@ -68,7 +68,7 @@ void KorvelAudioSettingFrameWnd::RefreshVolumeControls(const AudioProcessSetting
 {
     const bool on = record.switchOn != 0 && record.volumeOn != 0;
     Select(volumeOption_, on);
-    ShowValue(volumeSlider_, on ? endpoint_.GetMasterVolumePercent() : 0);
+    ShowValue(volumeSlider_, on && endpoint_ ? endpoint_->GetMasterVolumePercent() : 0);
     Enable(volumeOption_, record.switchOn != 0);
     Enable(volumeSlider_, on);
 }
@@ -147,7 +147,8 @@ void KorvelAudioSettingFrameWnd::OnValueChanged(BaseView* source)
         return;
     }
     if (source == volumeSlider_) {
-        (void)endpoint_.SetMasterVolumePercent(volumeSlider_->GetValue());
+        if (endpoint_)
+            (void)endpoint_->SetMasterVolumePercent(volumeSlider_->GetValue());
         return;
     }
     BaseView* parent = source->GetParentView();

@@ -4,6 +4,7 @@
 
 #include "app/shell/PanelLayoutChoice.h"
 #include "app/shell/PanelMessages.h"
+#include "app/shell/TrayIds.h"
 #include "app/shell/WindowCommands.h"
 #include "app/views/KVOptionUI.h"
 #include "app/views/KVSliderUI.h"
@@ -15,6 +16,9 @@
 using namespace DIDizozodor;
 
 namespace {
+
+// Outside the ranges the view host gives its own timers.
+constexpr UINT_PTR kAfterFirstPaintTimer = 0x2101;
 
 OptionView* FindOption(ViewHost& host, const wchar_t* name)
 {
@@ -47,7 +51,7 @@ KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& s
 
 KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt,
                                                        const RegistryLocation& postureAt, ICoreAudioPlatform& audio)
-    : tray_(trayShell_, ::GetModuleHandleW(nullptr)), endpoint_(audio), translations_(::GetUserDefaultUILanguage()),
+    : tray_(trayShell_, ::GetModuleHandleW(nullptr)), audio_(audio), translations_(::GetUserDefaultUILanguage()),
       settings_(settingsAt), posture_(postureAt)
 {
     translations_.FillTranslations();
@@ -123,7 +127,12 @@ void KorvelAudioSettingFrameWnd::OnWindowReady()
     StartSources();
     ApplyLabelTexts();
     StartSpectrum();
-    AddTrayIcon();
+    // "Settings" and "Quit" work at once, a quit posted before the icon came included.
+    tray_.AttachWindow(Handle());
+    // The shell takes a while to take an icon, and the system to turn the window's icons into
+    // the taskbar's, while nobody looks at either before the window: a timer comes only
+    // after the first paint.
+    ::SetTimer(Handle(), kAfterFirstPaintTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 void KorvelAudioSettingFrameWnd::BindViews()
@@ -159,9 +168,10 @@ void KorvelAudioSettingFrameWnd::StartSources()
     settings_.Start();
     posture_.SetListener(this);
     posture_.Start();
-    endpoint_.SetVolumeListener(this);
-    endpoint_.SetDeviceListener(this);
-    endpoint_.BindDefaultEndpoint();
+    endpoint_.emplace(audio_);
+    endpoint_->SetVolumeListener(this);
+    endpoint_->SetDeviceListener(this);
+    endpoint_->BindDefaultEndpoint();
     // The window is not shown yet: the first state the user sees is the stored one, not the
     // layout's. The reports the sources posted meanwhile repeat it harmlessly.
     RefreshAllControls(settings_.record());
@@ -203,8 +213,10 @@ void KorvelAudioSettingFrameWnd::ClearListeners()
 {
     settings_.SetListener(nullptr);
     posture_.SetListener(nullptr);
-    endpoint_.SetVolumeListener(nullptr);
-    endpoint_.SetDeviceListener(nullptr);
+    if (endpoint_) {
+        endpoint_->SetVolumeListener(nullptr);
+        endpoint_->SetDeviceListener(nullptr);
+    }
 }
 
 void KorvelAudioSettingFrameWnd::AddTrayIcon()
@@ -244,6 +256,13 @@ bool KorvelAudioSettingFrameWnd::OnDefaultKey(WPARAM key)
 LRESULT KorvelAudioSettingFrameWnd::HandleOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     switch (message) {
+    case WM_TIMER:
+        if (wParam != kAfterFirstPaintTimer)
+            return WindowBase::HandleOtherMessage(message, wParam, lParam, handled);
+        ::KillTimer(Handle(), kAfterFirstPaintTimer);
+        SetWindowIcons(kPanelIconResource);
+        AddTrayIcon();
+        break;
     case kMsgShowExisting:
         WindowCommands::ShowAndActivate(Handle());
         break;
@@ -254,7 +273,8 @@ LRESULT KorvelAudioSettingFrameWnd::HandleOtherMessage(UINT message, WPARAM wPar
         RefreshVolumeControls(settings_.record());
         break;
     case kMsgDefaultDeviceChanged:
-        endpoint_.BindDefaultEndpoint();
+        if (endpoint_)
+            endpoint_->BindDefaultEndpoint();
         RefreshVolumeControls(settings_.record());
         break;
     case kMsgPostureChanged:

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/audio/AudioEndpointVolumeCallback.h"
 #include "app/audio/AudioProcessSetting.h"
@@ -114,7 +115,10 @@ private:
 
     SystemTrayShell trayShell_;
     PanelTray tray_;
-    EndpointVolumeControl endpoint_;
+    ICoreAudioPlatform& audio_;
+    // Made when the window is ready rather than with the object, so that the start-up's slow
+    // Core Audio work overlaps the window's creation (see CoreAudioPreload).
+    std::optional<EndpointVolumeControl> endpoint_;
     LabelTranslations translations_;
     AudioProcessSetting settings_;
     CustomSetting posture_;

@@ -6,7 +6,8 @@
 // the window commands.
 //
 //   constructed with the window (before its native window exists): PanelTray(shell, module);
-//   end of OnWindowReady:      AddTrayIcon(hwnd);
+//   end of OnWindowReady:      AddTrayIcon(hwnd), or AttachWindow(hwnd) there and
+//                              AddTrayIcon(hwnd) once the window has painted;
 //   first in HandleWindowMessage:
 //       LRESULT result;
 //       if (tray.HandleMessage(message, wParam, lParam, result)) return result;
@@ -24,7 +25,9 @@ public:
     PanelTray(const PanelTray&) = delete;
     PanelTray& operator=(const PanelTray&) = delete;
 
-    // Adds the icon with `window` as its owner; answers whether the shell took it (when not,
+    // The window the commands act on, before its icon is added.
+    void AttachWindow(HWND window) { window_ = window; }
+    // Attaches `window` and adds the icon with it as its owner; answers whether the shell took it (when not,
     // the icon comes when the notification area does).
     bool AddTrayIcon(HWND window);
     // Takes the icon away now; WM_DESTROY does this too.

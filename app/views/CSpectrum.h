@@ -20,8 +20,10 @@ public:
     ~CSpectrum() override;
 
     const wchar_t* ClassName() const override { return kClassName; }
-    // A new size changes every cell, so the whole area is painted again.
-    uint32_t ClassStyle() const override { return CS_HREDRAW | CS_VREDRAW; }
+    // A new size changes every cell, so the whole area is painted again. The window keeps a DC
+    // of its own: it paints ten times a second, and a DC from the shared cache is made ready
+    // again for every paint (under some systems, its default font looked up anew each time).
+    uint32_t ClassStyle() const override { return CS_HREDRAW | CS_VREDRAW | CS_OWNDC; }
     LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "app/views/SpectrumUI.h"
 
 #include "app/spectrum/SpectrumLevels.h"
+#include "app/views/portable/MeterChangedArea.h"
 
 SpectrumUI::SpectrumUI(HWND parentWindow) : chart_(*this)
 {
@@ -37,6 +38,10 @@ void SpectrumUI::SetBounds(RECT bounds, bool)
     const RECT& placed = GetBounds();
     ::SetWindowPos(chart, nullptr, placed.left, placed.top, placed.right - placed.left,
                    placed.bottom - placed.top, SWP_NOACTIVATE | SWP_NOZORDER);
+    RECT client = {};
+    ::GetClientRect(chart, &client);
+    chartSize_.store((static_cast<uint64_t>(static_cast<uint32_t>(client.right)) << 32) |
+                     static_cast<uint32_t>(client.bottom));
 }
 
 void SpectrumUI::SetShown(bool shown)
@@ -62,8 +67,19 @@ void SpectrumUI::RequestRepaint()
     const MeterColumns columns = ColumnsFromLevels(CopyLevels(levels) ? levels : nullptr);
     if (columns == requested_)
         return;
+    // Only the cells that turn on or off are painted and copied to the screen: a whole meter
+    // each frame was most of the panel's work while it plays. A size changing meanwhile
+    // repaints everything anyway.
+    const uint64_t size = chartSize_.load();
+    const MeterGeometry geometry(static_cast<int>(size >> 32), static_cast<int>(size & 0xFFFFFFFFu));
+    const MeterPixelBox box = MeterChangedArea(geometry, requested_, columns);
     requested_ = columns;
-    ::InvalidateRect(chartWindow_, nullptr, FALSE);
+    if (box.IsEmpty()) {
+        ::InvalidateRect(chartWindow_, nullptr, FALSE);
+        return;
+    }
+    const RECT changed = {box.left, box.top, box.right, box.bottom};
+    ::InvalidateRect(chartWindow_, &changed, FALSE);
 }
 
 bool SpectrumUI::IsShownWithAncestors() const

@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <cstdint>
+
 #include "app/spectrum/LevelDisplay.h"
 #include "app/views/CSpectrum.h"
 #include "app/views/portable/MeterScale.h"
@@ -29,9 +32,10 @@ public:
     void SetShown(bool shown) override;
     void SetShownByParent(bool shown) override;
 
-    // From the spectrum thread (one thread at a time): invalidates the chart window, which
-    // paints the levels on the window thread, unless the frame lights the same cells as the
-    // last one asked for. Nothing of the view tree is touched.
+    // From the spectrum thread (one thread at a time): invalidates the part of the chart
+    // window whose cells the frame turns on or off since the last one asked for (the whole
+    // window when it has no cells), which paints the levels on the window thread; nothing
+    // when the frame lights the same cells. Nothing of the view tree is touched.
     void RequestRepaint() override;
 
 private:
@@ -45,4 +49,8 @@ private:
     // For the spectrum thread, which must not read the wrapper's handle while the window
     // thread may change it: set once at construction, never changed afterwards.
     HWND chartWindow_ = nullptr;
+    // The chart window's size as last placed (width in the high half, height in the low), for
+    // the spectrum thread: asking the window for it from that thread cost a round trip to the
+    // system every frame.
+    std::atomic<uint64_t> chartSize_{0};
 };

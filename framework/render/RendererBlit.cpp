@@ -4,6 +4,7 @@
 
 #include "framework/core/OwnedHandle.h"
 #include "framework/render/AlphaCompositor.h"
+#include "framework/render/DirectSurface.h"
 #include "framework/render/ScratchSurface.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/ImageBlitPlan.h"
@@ -118,7 +119,8 @@ private:
 // rectangles as they form. Only planned pieces are drawn: a hole, or a piece outside the
 // paint rectangle, stays untouched as before. Where the copy's middle needs no blending it
 // is copied (opaque, blended at full strength: the blend would give the source) or left
-// alone (clear: the blend would give the destination).
+// alone (clear: the blend would give the destination). With a direct surface the pixels are
+// copied and blended in memory, else through GDI.
 class ComposedPieceSink : public BlitPieceSink {
 public:
     enum class CoreUse { Blend, Copy, Skip };
@@ -133,6 +135,18 @@ public:
           core_(Offset(core, originX, originY)),
           coreUse_(core.IsEmpty() ? CoreUse::Blend : coreUse)
     {
+    }
+
+    // Draws into `surface` from the copy's pixels instead of through GDI.
+    void UseDirect(DirectSurface* surface, const uint32_t* copyBits, int32_t copyStride, bool blended, uint8_t fade,
+                   bool perPixelAlpha)
+    {
+        direct_ = surface;
+        copyBits_ = copyBits;
+        copyStride_ = copyStride;
+        blended_ = blended;
+        fade_ = fade;
+        perPixelAlpha_ = perPixelAlpha;
     }
 
     void DrawPiece(const PixelRect& d, const PixelRect&) override
@@ -157,10 +171,24 @@ private:
         return PixelRect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
     }
 
+    void Copy(const PixelRect& r)
+    {
+        if (direct_ != nullptr)
+            direct_->CopyFrom(r, copyBits_, copyStride_, originX_, originY_);
+        else
+            ::BitBlt(dest_, r.left, r.top, r.Width(), r.Height(), copy_, r.left - originX_, r.top - originY_, SRCCOPY);
+    }
+
     void Blend(const PixelRect& r)
     {
-        if (!r.IsEmpty())
+        if (r.IsEmpty())
+            return;
+        if (direct_ == nullptr)
             blend_.DrawPiece(r, Offset(r, -originX_, -originY_));
+        else if (!blended_)
+            direct_->CopyFrom(r, copyBits_, copyStride_, originX_, originY_);
+        else
+            direct_->BlendFrom(r, copyBits_, copyStride_, originX_, originY_, fade_, perPixelAlpha_);
     }
 
     void DrawRect(const PixelRect& r)
@@ -171,8 +199,7 @@ private:
             return;
         }
         if (coreUse_ == CoreUse::Copy)
-            ::BitBlt(dest_, inner.left, inner.top, inner.Width(), inner.Height(), copy_, inner.left - originX_,
-                     inner.top - originY_, SRCCOPY);
+            Copy(inner);
         Blend(PixelRect{r.left, r.top, r.right, inner.top});
         Blend(PixelRect{r.left, inner.top, inner.left, inner.bottom});
         Blend(PixelRect{inner.right, inner.top, r.right, inner.bottom});
@@ -187,6 +214,12 @@ private:
     PixelRect core_;
     CoreUse coreUse_;
     JoinedRects rects_;
+    DirectSurface* direct_ = nullptr;
+    const uint32_t* copyBits_ = nullptr;
+    int32_t copyStride_ = 0;
+    bool blended_ = false;
+    uint8_t fade_ = 255;
+    bool perPixelAlpha_ = false;
 };
 
 bool WithinBlitLimits(const RECT& rect)
@@ -241,16 +274,20 @@ bool BlitComposed(HDC dc, const ImageEntry& image, const RECT& dest, const RECT&
     key.tileX = tileX;
     key.tileY = tileY;
     ScaledImageCache& cache = scratch->scaled;
-    if (!cache.SelectFound(key)) {
+    if (!cache.FindCurrent(key)) {
         if (!cache.SelectNew(key))
             return false;
         if (!Compose(image, request, key, *scratch)) {
-            cache.DropSelected();
+            cache.DropCurrent();
             return false;
         }
-        cache.FindSelectedCore();
+        cache.FindCurrentCore();
     }
-    const UniformCore core = cache.SelectedCore();
+    DirectSurface direct;
+    const bool drawDirect = direct.Open(dc);
+    if (!drawDirect && !cache.SelectCurrent())
+        return false;
+    const UniformCore core = cache.CurrentCore();
     ComposedPieceSink::CoreUse coreUse = ComposedPieceSink::CoreUse::Blend;
     if (image.hasAlpha && core.kind == CoreKind::Opaque && fade == 255)
         coreUse = ComposedPieceSink::CoreUse::Copy;
@@ -258,8 +295,74 @@ bool BlitComposed(HDC dc, const ImageEntry& image, const RECT& dest, const RECT&
         coreUse = ComposedPieceSink::CoreUse::Skip;
     GdiPieceSink draw(dc, cache.Dc(), !opaque, fade, image.hasAlpha);
     ComposedPieceSink pieces(dc, cache.Dc(), draw, d.left, d.top, core.rect, coreUse);
+    if (drawDirect)
+        pieces.UseDirect(&direct, cache.CurrentBits(), cache.CurrentWidth(), !opaque, fade, image.hasAlpha);
     PlanImageBlit(request, pieces);
     pieces.Flush();
+    return true;
+}
+
+// Answers whether every planned piece is a plain copy in size, none stretched.
+class OneToOneCheck : public BlitPieceSink {
+public:
+    void DrawPiece(const PixelRect& d, const PixelRect& s) override
+    {
+        oneToOne_ = oneToOne_ && d.Width() == s.Width() && d.Height() == s.Height();
+    }
+    bool OneToOne() const { return oneToOne_; }
+
+private:
+    bool oneToOne_ = true;
+};
+
+// Copies or blends each piece from the image's own pixels into a direct surface, as
+// GdiPieceSink would through GDI; every piece is a plain copy in size.
+class DirectPieceSink : public BlitPieceSink {
+public:
+    DirectPieceSink(DirectSurface& surface, const ImageEntry& image, bool blended, uint8_t fade)
+        : surface_(surface), image_(image), blended_(blended), fade_(fade)
+    {
+    }
+
+    void DrawPiece(const PixelRect& d, const PixelRect& s) override
+    {
+        const int32_t originX = d.left - s.left;
+        const int32_t originY = d.top - s.top;
+        if (blended_)
+            surface_.BlendFrom(d, image_.bits, image_.width, originX, originY, fade_, image_.hasAlpha);
+        else
+            surface_.CopyFrom(d, image_.bits, image_.width, originX, originY);
+    }
+
+private:
+    DirectSurface& surface_;
+    const ImageEntry& image_;
+    bool blended_;
+    uint8_t fade_;
+};
+
+// Draws the image at its own size (or in tiles and pieces of it) straight into a direct
+// surface from its pixels. False, with nothing drawn, when the DC is not one or some piece
+// is stretched.
+bool BlitDirectOneToOne(HDC dc, const ImageEntry& image, const RECT& dest, const RECT& paint, const RECT& source,
+                        const RECT& corner, uint8_t fade, bool hole, bool tileX, bool tileY)
+{
+    const bool opaque = !image.hasAlpha && fade == 255;
+    if (!opaque && fade == 0)
+        return true;
+    if (image.bits == nullptr || image.width <= 0 || image.height <= 0 || !WithinBlitLimits(dest))
+        return false;
+    const ImageBlitRequest request =
+        MakeRequest(image.width, image.height, dest, paint, source, corner, opaque, hole, tileX, tileY);
+    OneToOneCheck check;
+    PlanImageBlit(request, check);
+    if (!check.OneToOne())
+        return false;
+    DirectSurface direct;
+    if (!direct.Open(dc))
+        return false;
+    DirectPieceSink pieces(direct, image, !opaque, fade);
+    PlanImageBlit(request, pieces);
     return true;
 }
 
@@ -282,7 +385,8 @@ void Renderer::BlitImageEntry(HDC dc, const ImageEntry& image, const RECT& dest,
 {
     if (dc == nullptr || !image.bitmap)
         return;
-    if (!BlitComposed(dc, image, dest, paint, source, corner, fade, hole, tileX, tileY))
+    if (!BlitComposed(dc, image, dest, paint, source, corner, fade, hole, tileX, tileY) &&
+        !BlitDirectOneToOne(dc, image, dest, paint, source, corner, fade, hole, tileX, tileY))
         BlitSized(dc, image.bitmap.get(), image.width, image.height, dest, paint, source, corner, image.hasAlpha, fade,
                   hole, tileX, tileY);
 }
@@ -303,6 +407,11 @@ void Renderer::FillColor(HDC dc, const RECT& rect, uint32_t color)
 {
     if (dc == nullptr || ColorAlpha(color) == 0 || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
+    DirectSurface direct;
+    if (direct.Open(dc)) {
+        direct.FillColor(ToPixelRect(rect), color);
+        return;
+    }
     const bool alphaSurface = IsAlphaSurface(dc);
     if (ColorAlpha(color) == 255 && !alphaSurface) {
         const COLORREF previous = ::SetBkColor(dc, ColorToBgr(color));

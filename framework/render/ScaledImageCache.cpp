@@ -29,12 +29,22 @@ bool ScaledImageCache::Fits(int32_t width, int32_t height)
            static_cast<size_t>(width) <= kPixelBudget / 4 / static_cast<size_t>(height);
 }
 
-bool ScaledImageCache::SelectFound(const ScaledImageKey& key)
+bool ScaledImageCache::FindCurrent(const ScaledImageKey& key)
 {
-    for (Slot& slot : slots_)
-        if (slot.bitmap && slot.key == key)
-            return Select(slot);
+    current_ = nullptr;
+    for (Slot& slot : slots_) {
+        if (slot.bitmap && slot.key == key) {
+            slot.lastUse = ++clock_;
+            current_ = &slot;
+            return true;
+        }
+    }
     return false;
+}
+
+bool ScaledImageCache::SelectCurrent()
+{
+    return current_ != nullptr && Select(*current_);
 }
 
 bool ScaledImageCache::SelectNew(const ScaledImageKey& key)
@@ -60,23 +70,23 @@ bool ScaledImageCache::SelectNew(const ScaledImageKey& key)
         Release(*slot);
         return false;
     }
+    current_ = slot;
     return true;
 }
 
-void ScaledImageCache::DropSelected()
+void ScaledImageCache::DropCurrent()
 {
-    if (selected_ != nullptr)
-        Release(*selected_);
+    if (current_ != nullptr)
+        Release(*current_);
 }
 
-void ScaledImageCache::FindSelectedCore()
+void ScaledImageCache::FindCurrentCore()
 {
-    if (selected_ == nullptr)
+    if (current_ == nullptr)
         return;
     // GDI may still be drawing the copy.
     ::GdiFlush();
-    selected_->core = FindUniformCore(selected_->bits, selected_->key.width, selected_->key.height,
-                                      selected_->key.width);
+    current_->core = FindUniformCore(current_->bits, current_->key.width, current_->key.height, current_->key.width);
 }
 
 bool ScaledImageCache::Select(Slot& slot)
@@ -95,6 +105,8 @@ bool ScaledImageCache::Select(Slot& slot)
 
 void ScaledImageCache::Release(Slot& slot)
 {
+    if (current_ == &slot)
+        current_ = nullptr;
     if (selected_ == &slot) {
         ::SelectObject(dc_.get(), originalBitmap_);
         selected_ = nullptr;

@@ -49,17 +49,24 @@ public:
 
     // Whether a copy of width x height may be kept at all.
     static bool Fits(int32_t width, int32_t height);
-    // Selects the copy made for `key` into Dc(); false when there is none.
-    [[nodiscard]] bool SelectFound(const ScaledImageKey& key);
+    // Makes the copy made for `key` the current one, without selecting it into Dc(); false
+    // when there is none.
+    [[nodiscard]] bool FindCurrent(const ScaledImageKey& key);
+    // Selects the current copy into Dc(), for drawing from it through GDI.
+    [[nodiscard]] bool SelectCurrent();
     // Makes a copy for `key` (pixels undefined until drawn), making room first, and selects
-    // it into Dc(); false when the memory cannot be had.
+    // it into Dc() as the current one; false when the memory cannot be had.
     [[nodiscard]] bool SelectNew(const ScaledImageKey& key);
-    // Forgets the copy selected last: it could not be drawn whole.
-    void DropSelected();
-    // Once the selected copy is drawn whole: finds its opaque or clear middle.
-    void FindSelectedCore();
-    // The middle of the selected copy, in its own coordinates.
-    UniformCore SelectedCore() const { return selected_ != nullptr ? selected_->core : UniformCore(); }
+    // Forgets the current copy: it could not be drawn whole.
+    void DropCurrent();
+    // Once the current copy is drawn whole: finds its opaque or clear middle.
+    void FindCurrentCore();
+    // The middle of the current copy, in its own coordinates.
+    UniformCore CurrentCore() const { return current_ != nullptr ? current_->core : UniformCore(); }
+    // The current copy's pixels, rows top-down and key.width pixels long; null when there is
+    // none. Read them only after GDI has finished drawing the copy.
+    const uint32_t* CurrentBits() const { return current_ != nullptr ? current_->bits : nullptr; }
+    int32_t CurrentWidth() const { return current_ != nullptr ? current_->key.width : 0; }
     // A memory DC with COLORONCOLOR stretching, as AlphaBlend stretches.
     HDC Dc() const { return dc_.get(); }
 
@@ -77,7 +84,10 @@ private:
     Slot* MakeRoom(size_t pixels);
 
     Slot slots_[kSlots];
+    // The copy in Dc(), and the one drawn from, which a draw straight into memory never
+    // selects: a selection is a GDI call of its own.
     Slot* selected_ = nullptr;
+    Slot* current_ = nullptr;
     MemoryDC dc_;
     HGDIOBJ originalBitmap_ = nullptr;
     size_t pixels_ = 0;

@@ -4,6 +4,32 @@
 
 namespace DIDizozodor {
 
+namespace {
+
+using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+
+// The tooltip is the only common control a host makes, and most windows never show one: the
+// library is loaded when the first tooltip is, not with the program, where its start-up
+// (window classes, themes) was a good part of the time to the first painted frame.
+bool CommonControlsReady()
+{
+    static const bool ready = [] {
+        HMODULE module = ::LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (module == nullptr)
+            module = ::LoadLibraryW(L"comctl32.dll");
+        if (module == nullptr)
+            return false;
+        const auto initialize = reinterpret_cast<InitCommonControlsExFunction>(
+            reinterpret_cast<void*>(::GetProcAddress(module, "InitCommonControlsEx")));
+        INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
+        // The library stays loaded for the life of the process: its classes are in use.
+        return initialize != nullptr && initialize(&controls) != FALSE;
+    }();
+    return ready;
+}
+
+} // namespace
+
 bool HostTooltip::Show(HWND owner, const RECT& rect, const UIString& text, int maxWidth)
 {
     text_ = text;
@@ -18,6 +44,8 @@ bool HostTooltip::Show(HWND owner, const RECT& rect, const UIString& text, int m
     if (!window_ || !::IsWindow(window_.get())) {
         // One destroyed with its owner is only forgotten.
         (void)window_.release();
+        if (!CommonControlsReady())
+            return false;
         window_.reset(::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                                         ModuleContext::Instance(), nullptr));

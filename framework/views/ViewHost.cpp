@@ -51,10 +51,8 @@ ViewHost::ViewHost()
     if (shared.fonts.Default().faceName.IsBlank())
         SetUpProcessDefaultFont(shared.fonts.Default());
     colors_ = shared.colors;
-    if (!shared.commonControlsReady) {
-        // The tooltip control's class comes from here.
-        ::InitCommonControls();
-        shared.commonControlsReady = true;
+    if (!shared.loopFilterSet) {
+        shared.loopFilterSet = true;
         // Modal loops hand every message to the hosts' loop filters first.
         ModuleContext::SetLoopFilter(&ViewHost::FilterLoopMessage);
     }

@@ -49,7 +49,7 @@ void ViewHost::ArmMouseTracking(POINT point)
     track.dwHoverTime = tooltip != nullptr
         ? static_cast<DWORD>(::SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0))
         : kDefaultHoverMs;
-    mouseTracking_ = ::_TrackMouseEvent(&track) != FALSE;
+    mouseTracking_ = ::TrackMouseEvent(&track) != FALSE;
 }
 
 void ViewHost::OnMouseMove(WPARAM wParam, LPARAM lParam)

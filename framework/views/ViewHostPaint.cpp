@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/render/DirectSurface.h"
 #include "framework/render/Renderer.h"
 #include "framework/views/BaseView.h"
 
@@ -131,14 +132,18 @@ void ViewHost::OnPaintMessage()
     } else {
         ::UnionRect(&paint, &paint, &ps.rcPaint);
     }
-    // Made again whenever the client size differs from the surface's.
-    if (root_ != nullptr && offscreen_.Ensure(windowDC_.get(), SizeOf(client), perPixelLayered_)) {
+    // Made again whenever the client size differs from the surface's. A DIB section in either
+    // mode: the renderer fills, copies and blends a DIB's pixels itself, far cheaper than
+    // through GDI call by call.
+    if (root_ != nullptr && offscreen_.Ensure(windowDC_.get(), SizeOf(client), true)) {
         SelectedObject selected(offscreen_.Dc(), offscreen_.Bitmap());
         if (selected.IsSelected()) {
             // Layered pixels keep their alpha between paints; the painted rectangle starts
             // transparent, so the background's alpha below is applied to fresh pixels only.
             if (perPixelLayered_)
                 offscreen_.ClearPixels(paint);
+            const DirectSurfaceBinding direct(offscreen_.Dc(), offscreen_.Bitmap(), offscreen_.Bits(),
+                                              offscreen_.Size().cx, offscreen_.Size().cy, false);
             Paint(offscreen_.Dc(), paint);
             if (perPixelLayered_)
                 PresentLayered(paint, client);

@@ -22,7 +22,7 @@ struct ViewHostShared {
     OwnedStringMap<UIString> classDefaults;
     OwnedStringMap<UIString> languageStrings;
     HostColors colors;
-    bool commonControlsReady = false;
+    bool loopFilterSet = false;
     bool hslShiftOn = false;
     short hslHue = 180;
     short hslSaturation = 100;

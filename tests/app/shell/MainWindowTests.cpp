@@ -136,6 +136,29 @@ TEST_F(MainWindowTest, WindowTakesTheLayoutsSizeForTheScreen)
     }
 }
 
+// The window's icons and the tray icon are asked for only once the window has painted, so
+// that neither delays the first frame.
+TEST_F(MainWindowTest, IconsAndTheTrayIconComeAfterTheFirstPaint)
+{
+    TestPanelWindow window(settings_, posture_, 1920);
+    ASSERT_NE(nullptr, window.CreateNative(nullptr, L"", kHiddenPanelStyle, WS_EX_WINDOWEDGE, CW_USEDEFAULT,
+                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT));
+    EXPECT_EQ(0, window.Send(WM_GETICON, ICON_BIG));
+    EXPECT_FALSE(window.Tray().Icon().IsWanted());
+
+    ::UpdateWindow(window.Handle());
+    const DWORD deadline = ::GetTickCount() + 5000;
+    while (window.Send(WM_GETICON, ICON_BIG) == 0 && static_cast<LONG>(::GetTickCount() - deadline) < 0) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        PumpPending();
+    }
+    EXPECT_NE(0, window.Send(WM_GETICON, ICON_BIG));
+    EXPECT_NE(0, window.Send(WM_GETICON, ICON_SMALL));
+    EXPECT_TRUE(window.Tray().Icon().IsWanted());
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(window.Handle()));
+}
+
 TEST_F(MainWindowTest, StoredStateIsShownBeforeTheWindowFirstIs)
 {
     AudioProcessSettingRecord stored = StartSettingsRecord();

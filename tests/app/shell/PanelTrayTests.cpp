@@ -162,6 +162,28 @@ TEST(PanelTray, MenuChoicesShowTheWindowOrQuitAndRemoveTheIcon)
     }
 }
 
+// The panel adds its icon only after its first paint; a quit or "Settings" sent before then
+// (the installer asks a starting panel to quit) still acts, and no icon is added or removed.
+TEST(PanelTray, CommandsActBeforeTheIconIsAdded)
+{
+    for (UINT command : {kTrayCommandSettings, kTrayCommandQuit}) {
+        SCOPED_TRACE(command);
+        TrayLog log;
+        FakeTrayShell shell(log);
+        TrayTestWindow window(shell, log);
+        const HWND handle = window.Create(false);
+        ASSERT_NE(nullptr, handle);
+        ::PostMessageW(handle, WM_COMMAND, command, 0);
+        PumpPostedMessages();
+        if (command == kTrayCommandQuit) {
+            EXPECT_FALSE(::IsWindow(handle));
+        } else {
+            EXPECT_TRUE(IsShownAndActive(handle));
+        }
+        EXPECT_TRUE(shell.records.empty());
+    }
+}
+
 TEST(PanelTray, ASecondRightClickWhileTheMenuIsOpenOpensNoSecondMenu)
 {
     TrayFixture tray;

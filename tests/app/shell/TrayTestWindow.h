@@ -23,12 +23,15 @@ public:
     const wchar_t* ClassName() const override { return L"KorvelTrayTestWindow"; }
 
     // Created hidden, as the panel is until its modal loop shows it; the icon is added as at
-    // the end of OnWindowReady.
-    HWND Create()
+    // the end of OnWindowReady, or only the window attached, as before the panel's first paint.
+    HWND Create(bool addIcon = true)
     {
         if (CreateNative(nullptr, L"tray test", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 100, 100, 240, 160) == nullptr)
             return nullptr;
-        tray.AddTrayIcon(hwnd_);
+        if (addIcon)
+            tray.AddTrayIcon(hwnd_);
+        else
+            tray.AttachWindow(hwnd_);
         return hwnd_;
     }
 

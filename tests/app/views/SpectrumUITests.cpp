@@ -343,6 +343,18 @@ TEST_F(SpectrumViewTest, OnlyAFrameThatChangesACellAsksForAPaint)
         meter->PublishLevels(levels);
         meter->RequestRepaint();
         EXPECT_EQ(step.paintAsked, ::GetUpdateRect(Chart(), &dirty, FALSE) != FALSE);
+        if (step.paintAsked) {
+            // Only column 3's changed cell is asked for.
+            RECT client = {};
+            ::GetClientRect(Chart(), &client);
+            const MeterGeometry geometry(client.right, client.bottom);
+            const PixelSpan column = geometry.ColumnPixels(3);
+            const PixelSpan row = geometry.RowPixels(MeterLayout::kRows - 4);
+            EXPECT_EQ(column.begin, dirty.left);
+            EXPECT_EQ(column.end, dirty.right);
+            EXPECT_EQ(row.begin, dirty.top);
+            EXPECT_EQ(row.end, dirty.bottom);
+        }
         ::UpdateWindow(Chart());
     }
 }

@@ -1,5 +1,6 @@
 #include "framework/render/Renderer.h"
 
+#include "framework/render/DirectSurface.h"
 #include "framework/render/ScaledImageCache.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/resources/ImageEntry.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -94,10 +96,15 @@ std::vector<uint32_t> PieceByPiece(const ImageEntry& image, const Draw& d)
     return canvas.Pixels();
 }
 
-std::vector<uint32_t> Composed(const ImageEntry& image, const Draw& d)
+// With `direct`, the canvas is bound as a host binds its surface, so that the copy is drawn
+// into its pixels from memory.
+std::vector<uint32_t> Composed(const ImageEntry& image, const Draw& d, bool direct = false)
 {
     DibCanvas canvas(kCanvasWidth, kCanvasHeight);
     PaintBackground(canvas);
+    std::optional<DirectSurfaceBinding> binding;
+    if (direct)
+        binding.emplace(canvas.Dc(), canvas.Bitmap(), canvas.Bits(), canvas.Width(), canvas.Height(), true);
     Renderer::BlitImageEntry(canvas.Dc(), image, d.dest, d.paint, d.source, d.corner, d.fade, d.hole, d.tileX,
                              d.tileY);
     return canvas.Pixels();
@@ -173,11 +180,15 @@ TEST_P(ComposedImage, GivesThePixelsOfDrawingPieceByPiece)
         SCOPED_TRACE(c.what);
         const std::unique_ptr<ImageEntry> image = MakeKind(c.kind);
         const std::vector<uint32_t> expected = PieceByPiece(*image, c.draw);
-        // Composed on the first draw, drawn from the copy on the second, and at another place.
-        EXPECT_TRUE(SamePixels(expected, Composed(*image, c.draw)));
-        EXPECT_TRUE(SamePixels(expected, Composed(*image, c.draw)));
-        const Draw moved = Moved(c.draw, 3, -2);
-        EXPECT_TRUE(SamePixels(PieceByPiece(*image, moved), Composed(*image, moved)));
+        // Composed on the first draw, drawn from the copy on the second, and at another place;
+        // through GDI and straight into the canvas's pixels.
+        for (bool direct : {false, true}) {
+            SCOPED_TRACE(direct ? "direct" : "through GDI");
+            EXPECT_TRUE(SamePixels(expected, Composed(*image, c.draw, direct)));
+            EXPECT_TRUE(SamePixels(expected, Composed(*image, c.draw, direct)));
+            const Draw moved = Moved(c.draw, 3, -2);
+            EXPECT_TRUE(SamePixels(PieceByPiece(*image, moved), Composed(*image, moved, direct)));
+        }
     }
 }
 

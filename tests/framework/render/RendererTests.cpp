@@ -2,6 +2,8 @@
 
 #include "framework/core/OwnedHandle.h"
 #include "framework/render/AlphaCompositor.h"
+#include "framework/render/DirectSurface.h"
+#include "framework/render/ScratchSurface.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/resources/ImageEntry.h"
 #include "tests/framework/render/support/DibCanvas.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 using namespace DIDizozodor;
@@ -362,6 +365,57 @@ TEST(Renderer, ClipScopesRestoreTheEarlierClip)
     EXPECT_EQ(0, ::GetClipRgn(canvas.Dc(), region.get()));
     Renderer::FillColor(canvas.Dc(), RECT{0, 0, 20, 20}, 0xFFFFFFFF);
     EXPECT_TRUE(PixelNear(0xFFFFFF, canvas.Pixel(19, 19), false));
+}
+
+// Fills drawn straight into a bound canvas's pixels give what GDI gives, clipped the same way;
+// where the pixels cannot be reached so (a clip of more than a rectangle, a moved origin,
+// another bitmap) GDI draws.
+TEST_P(RendererPaths, ABoundCanvasGetsThePixelsGdiDraws)
+{
+    const auto paint = [](bool bound) {
+        DibCanvas canvas(24, 20);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 24; ++x)
+                canvas.SetPixel(x, y, MakeColor(255, static_cast<uint32_t>(x * 10), static_cast<uint32_t>(y * 12), 70));
+        std::optional<DirectSurfaceBinding> binding;
+        if (bound)
+            binding.emplace(canvas.Dc(), canvas.Bitmap(), canvas.Bits(), canvas.Width(), canvas.Height(), true);
+        const HDC dc = canvas.Dc();
+        Renderer::FillColor(dc, RECT{1, 1, 9, 7}, 0xFF118BC4);
+        Renderer::FillColor(dc, RECT{5, 3, 20, 12}, 0x80FF2040);
+        Renderer::FillColor(dc, RECT{-4, 15, 30, 30}, 0x33FFFFFF);
+        {
+            ClipScope clip;
+            Renderer::BeginRectClip(dc, RECT{3, 8, 14, 16}, clip);
+            Renderer::FillColor(dc, RECT{0, 0, 24, 20}, 0xC000FF00);
+            Renderer::SelectSavedClip(dc, clip);
+            Renderer::FillColor(dc, RECT{0, 0, 2, 2}, 0xFF0000FF);
+        }
+        {
+            ClipScope round;
+            Renderer::BeginRoundRectClip(dc, RECT{12, 0, 24, 12}, RECT{12, 0, 23, 11}, 8, 8, round);
+            Renderer::FillColor(dc, RECT{0, 0, 24, 20}, 0xFFFFFF00);
+            Renderer::FillColor(dc, RECT{0, 0, 24, 20}, 0x40000000);
+        }
+        POINT origin = {};
+        ::SetWindowOrgEx(dc, -2, -3, &origin);
+        Renderer::FillColor(dc, RECT{0, 0, 4, 4}, 0xFFFF00FF);
+        Renderer::FillColor(dc, RECT{6, 0, 10, 4}, 0x90FF00FF);
+        ::SetWindowOrgEx(dc, origin.x, origin.y, nullptr);
+        {
+            // Drawn into the other bitmap, never into the bound pixels.
+            uint32_t* otherBits = nullptr;
+            const GdiObject<HBITMAP> other(CreateDibSection32(dc, 24, -20, &otherBits));
+            SelectedObject swapped(dc, other.get());
+            EXPECT_TRUE(swapped.IsSelected());
+            Renderer::FillColor(dc, RECT{0, 0, 24, 20}, 0xFFFFFFFF);
+        }
+        return canvas.Pixels();
+    };
+    const std::vector<uint32_t> throughGdi = paint(false);
+    const std::vector<uint32_t> direct = paint(true);
+    for (size_t i = 0; i < throughGdi.size(); ++i)
+        ASSERT_EQ(throughGdi[i], direct[i]) << std::hex << "pixel " << std::dec << i % 24 << "," << i / 24;
 }
 
 TEST(Renderer, RoundRectClipCutsTheCorners)

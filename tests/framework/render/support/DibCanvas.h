@@ -32,6 +32,9 @@ public:
 
     bool IsValid() const { return dc_ && bits_ != nullptr && selected_.IsSelected(); }
     HDC Dc() const { return dc_.get(); }
+    HBITMAP Bitmap() const { return bitmap_.get(); }
+    // Rows top-down.
+    uint32_t* Bits() const { return bits_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     uint32_t Pixel(int x, int y) const
