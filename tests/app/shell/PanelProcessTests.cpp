@@ -337,7 +337,8 @@ TEST_F(PanelProcessTest, TrayMenuSettingsShowsTheHiddenWindow)
     for (WPARAM key : {VK_DOWN, VK_RETURN})
         ::PostMessageW(window_, WM_KEYDOWN, key, 1);
     EXPECT_TRUE(WaitForPanel(window_, [&] { return IsShownAndActive(window_); }));
-    EXPECT_TRUE(ShellHoldsIcon(window_, kTrayIconId));
+    // The icon comes on a timer after the first paint, which the menu's keys may run ahead of.
+    EXPECT_TRUE(WaitForPanel(window_, [&] { return ShellHoldsIcon(window_, kTrayIconId); }));
 }
 
 TEST_F(PanelProcessTest, TrayMenuQuitEndsTheHiddenPanelAndRemovesTheIcon)
