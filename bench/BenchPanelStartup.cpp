@@ -15,6 +15,7 @@
 
 #include "app/shell/PanelMessages.h"
 #include "support/app/ChildProcess.h"
+#include "support/app/ProcessFigures.h"
 
 using DIDizozodor::KernelHandle;
 
@@ -85,97 +86,11 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Wine answers zeros for another process's times and private bytes; its processes are Linux
-// processes, whose /proc entries the Z: drive shows. Found by the program's name in their
-// command lines; 0 when there is no such entry (on Windows).
-std::string ReadWholeFile(const std::wstring& path)
-{
-    std::string text;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return text;
-    char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0)
-        text.append(buffer, read);
-    ::CloseHandle(file);
-    return text;
-}
-
-std::wstring LinuxProcessFolder(const char* programName)
-{
-    WIN32_FIND_DATAW found;
-    HANDLE search = ::FindFirstFileW(L"Z:\\proc\\*", &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return {};
-    std::wstring folder;
-    do {
-        if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
-            continue;
-        std::wstring candidate = std::wstring(L"Z:\\proc\\") + found.cFileName;
-        std::string commandLine = ReadWholeFile(candidate + L"\\cmdline");
-        if (commandLine.find(programName) != std::string::npos) {
-            folder = candidate;
-            break;
-        }
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
-    return folder;
-}
-
-double LinuxCpuSeconds(const std::wstring& folder)
-{
-    std::string stat = ReadWholeFile(folder + L"\\stat");
-    size_t at = stat.rfind(')');
-    if (at == std::string::npos)
-        return 0;
-    // After the name: state, then fields 4..; utime and stime are fields 14 and 15.
-    unsigned long long utime = 0, stime = 0;
-    std::sscanf(stat.c_str() + at + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime);
-    return double(utime + stime) / 100.0;
-}
-
-double LinuxPrivateMegabytes(const std::wstring& folder)
-{
-    std::string rollup = ReadWholeFile(folder + L"\\smaps_rollup");
-    double kilobytes = 0;
-    for (const char* key : {"Private_Clean:", "Private_Dirty:"}) {
-        size_t at = rollup.find(key);
-        if (at != std::string::npos)
-            kilobytes += std::atof(rollup.c_str() + at + std::strlen(key));
-    }
-    return kilobytes / 1024.0;
-}
-
-double PrivateMegabytes(HANDLE process, const char* programName = "KorvelAudioPanel.exe")
-{
-    const std::wstring folder = LinuxProcessFolder(programName);
-    if (!folder.empty())
-        return LinuxPrivateMegabytes(folder);
-    PROCESS_MEMORY_COUNTERS_EX counters = {};
-    counters.cb = sizeof(counters);
-    if (!::GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters)))
-        return -1;
-    // Wine leaves PrivateUsage at 0 for another process; the commit charge is the same figure.
-    const SIZE_T bytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
-    return double(bytes) / (1024.0 * 1024.0);
-}
-
-double CpuSeconds(HANDLE process)
-{
-    FILETIME created, exited, kernel, user;
-    ::GetProcessTimes(process, &created, &exited, &kernel, &user);
-    auto value = [](FILETIME t) { return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-    return double(value(kernel) + value(user)) / 1e7;
-}
-
 double CpuPercentOver(HANDLE process, DWORD ms)
 {
-    const std::wstring folder = LinuxProcessFolder("KorvelAudioPanel.exe");
-    auto cpu = [&] { return folder.empty() ? CpuSeconds(process) : LinuxCpuSeconds(folder); };
-    const double before = cpu();
+    const double before = ProcessCpuSeconds(process, "KorvelAudioPanel.exe");
     ::Sleep(ms);
-    return 100.0 * (cpu() - before) / (ms / 1000.0);
+    return 100.0 * (ProcessCpuSeconds(process, "KorvelAudioPanel.exe") - before) / (ms / 1000.0);
 }
 
 } // namespace
@@ -196,7 +111,7 @@ int main()
         // What any program costs under Wine, to read the panel's figure against.
         if (run == 0)
             std::printf("private memory of the bare window program after start: %.1f MB\n",
-                        PrivateMegabytes(process.get(), "bench_bare_window.exe"));
+                        ProcessPrivateMegabytes(process.get(), "bench_bare_window.exe"));
         Close(L"KorvelBareWindow", process);
         if (seconds > 0)
             bare.push_back(seconds);
@@ -219,9 +134,9 @@ int main()
         std::printf("the panel did not paint\n");
         return 1;
     }
-    std::printf("private memory after start: %.1f MB (goal <= 8)\n", PrivateMegabytes(process.get()));
+    std::printf("private memory after start: %.1f MB (goal <= 8)\n", ProcessPrivateMegabytes(process.get(), "KorvelAudioPanel.exe"));
     const double visibleCpu = CpuPercentOver(process.get(), kMeasureMs);
-    std::printf("private memory after 60 s of meter: %.1f MB (goal <= 8)\n", PrivateMegabytes(process.get()));
+    std::printf("private memory after 60 s of meter: %.1f MB (goal <= 8)\n", ProcessPrivateMegabytes(process.get(), "KorvelAudioPanel.exe"));
     std::printf("CPU over 60 s, visible, engine playing: %.2f %% of one core (goal <= 0.5)\n", visibleCpu);
     if (HWND window = ::FindWindowW(kMainWindowClassName, nullptr))
         ::ShowWindow(window, SW_HIDE);

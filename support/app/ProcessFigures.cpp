@@ -2,6 +2,7 @@
 
 #include <psapi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -106,6 +107,26 @@ double ProcessPrivateMegabytes(HANDLE process, const char* programName)
     // Wine leaves PrivateUsage at 0 for another process; the commit charge is the same figure.
     const SIZE_T bytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
     return double(bytes) / (1024.0 * 1024.0);
+}
+
+double ProcessCpuSeconds(HANDLE process, const char* programName)
+{
+    const std::wstring folder = LinuxProcessFolder(programName);
+    if (!folder.empty()) {
+        const std::string stat = ReadWholeFile(folder + L"\\stat");
+        const size_t at = stat.rfind(')');
+        if (at == std::string::npos)
+            return 0;
+        // After the name: the state, then fields 4 on; user and system time are fields 14 and 15.
+        unsigned long long user = 0, system = 0;
+        std::sscanf(stat.c_str() + at + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user, &system);
+        return double(user + system) / 100.0;
+    }
+    FILETIME created, exited, kernel, user;
+    if (!::GetProcessTimes(process, &created, &exited, &kernel, &user))
+        return 0;
+    auto value = [](FILETIME t) { return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return double(value(kernel) + value(user)) / 1e7;
 }
 
 HWND WaitForVisibleWindow(const wchar_t* className, HANDLE process, DWORD timeoutMs)

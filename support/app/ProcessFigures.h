@@ -13,6 +13,10 @@ DWORD ProcessHandleCount(HANDLE process);
 // figure of the Linux process whose command line contains `programName`.
 double ProcessPrivateMegabytes(HANDLE process, const char* programName);
 
+// The processor time `process` has used so far, in seconds. Under Wine (which answers zeros
+// for another process) the time of the Linux process whose command line contains `programName`.
+double ProcessCpuSeconds(HANDLE process, const char* programName);
+
 // The visible top-level window of `className` once it shows; none when it does not come within
 // `timeoutMs` or `process` ends first.
 HWND WaitForVisibleWindow(const wchar_t* className, HANDLE process, DWORD timeoutMs);
