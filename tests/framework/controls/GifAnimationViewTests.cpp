@@ -174,6 +174,57 @@ TEST_F(GifViewTest, PlaybackRestsWhileTheWindowIsMinimisedOrHidden)
     }
 }
 
+// Switches the system's client-area animation for the test and back after it.
+class ClientAreaAnimationSetting {
+public:
+    explicit ClientAreaAnimationSetting(bool on)
+    {
+        ::SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &before_, 0);
+        changed_ = Set(on);
+    }
+    ~ClientAreaAnimationSetting()
+    {
+        if (changed_)
+            (void)Set(before_ != FALSE);
+    }
+    ClientAreaAnimationSetting(const ClientAreaAnimationSetting&) = delete;
+    ClientAreaAnimationSetting& operator=(const ClientAreaAnimationSetting&) = delete;
+
+    bool Changed() const { return changed_; }
+
+private:
+    static bool Set(bool on)
+    {
+        return ::SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, reinterpret_cast<void*>(static_cast<uintptr_t>(on)), 0)
+               != FALSE;
+    }
+
+    BOOL before_ = TRUE;
+    bool changed_ = false;
+};
+
+TEST_F(GifViewTest, PlaybackRestsWhileTheSystemAnimationSettingIsOff)
+{
+    ScratchFile file("three.gif", EncodeSolidGif(8, 8, {{kRed, 3000}, {kGreen, 3000}}));
+    Attach(file);
+    ASSERT_FALSE(gif->IsResting());
+    {
+        ClientAreaAnimationSetting off(false);
+        if (!off.Changed())
+            GTEST_SKIP() << "the system setting cannot be changed here";
+        ::SendMessageW(window.Handle(), WM_SETTINGCHANGE, SPI_SETCLIENTAREAANIMATION, 0);
+        EXPECT_TRUE(gif->IsResting());
+        EXPECT_EQ(0u, gif->ArmedDelayMs());
+        // Started while the setting is off, it rests from the start.
+        gif->StopPlaying();
+        gif->StartPlaying();
+        EXPECT_TRUE(gif->IsResting());
+    }
+    ::SendMessageW(window.Handle(), WM_SETTINGCHANGE, SPI_SETCLIENTAREAANIMATION, 0);
+    EXPECT_FALSE(gif->IsResting());
+    EXPECT_EQ(30000u, gif->ArmedDelayMs());
+}
+
 TEST_F(GifViewTest, ImagesThatDoNotAnimateShowTheirFirstFrameWithNoTimer)
 {
     const std::vector<uint8_t> red(4 * 4 * 4, 0);
