@@ -260,8 +260,9 @@ bool ViewContainer::CanAdopt(BaseView* view) const
     // A host's root belongs to the host, which deletes it.
     if (view->GetHost() != nullptr && view->GetHost()->RootView() == view)
         return false;
-    // Listed by two containers, it would be deleted twice.
-    if (BaseView* parent = view->GetParentView()) {
+    // Listed by two containers, it would be deleted twice. A container that owns nothing
+    // may borrow a view another one lists (a drop-down list borrows its box's rows).
+    if (BaseView* parent = view->GetParentView(); parent != nullptr && ownsChildren_) {
         auto* holder = static_cast<IViewContainer*>(parent->QueryViewInterface(ViewInterfaceName::kIContainer));
         if (holder != nullptr && holder->IndexOfChild(view) >= 0)
             return false;

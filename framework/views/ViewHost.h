@@ -162,6 +162,11 @@ public:
     SIZE CornerEllipse() const { return cornerEllipse_; }
     void SetResourcesShared(bool on) { sharedMode_ = on; }
     bool ResourcesShared() const { return sharedMode_; }
+    // Fonts this host lacks come from `source` (its table, then its default) before the
+    // shared ones: a pop-up of another window draws its rows in the fonts they were measured
+    // with there. The source must outlive this host's use of it; none ends the link.
+    void SetFontSource(ViewHost* source) { fontSource_ = source != this ? source : nullptr; }
+    ViewHost* FontSource() const { return fontSource_; }
 
     // Child windows and overlays.
     bool RegisterChildWindow(BaseView* view, HWND child);
@@ -400,6 +405,7 @@ private:
     OwnedStringMap<UIString> windowAttributes_;
     HostColors colors_;
     FontTable fonts_;
+    ViewHost* fontSource_ = nullptr;
     ImageTable images_;
     OwnedStringMap<UIString> classDefaults_;
 };

@@ -1,4 +1,5 @@
-// The host's fonts: its own table first, then the process's shared one, then the default.
+// The host's fonts: its own table first, then a source host's (a pop-up's owner window), then
+// the process's shared one, then the default.
 
 #include "framework/views/ViewHost.h"
 
@@ -23,6 +24,8 @@ HFONT ViewHost::CreateFontEntry(int id, const wchar_t* face, int size, bool bold
 FontEntry* ViewHost::FontEntryById(int id)
 {
     FontEntry* entry = fonts_.FindById(id);
+    if (entry == nullptr && fontSource_ != nullptr)
+        return fontSource_->FontEntryById(id);
     if (entry == nullptr)
         entry = HostShared().fonts.FindById(id);
     return entry != nullptr ? Measured(entry) : DefaultFontEntry();
@@ -37,6 +40,8 @@ HFONT ViewHost::FontByStyle(const wchar_t* face, int size, bool bold, bool under
 {
     const FontStyle style{face, size, bold, underline, italic};
     FontEntry* entry = fonts_.FindByStyle(style);
+    if (entry == nullptr && fontSource_ != nullptr)
+        return fontSource_->FontByStyle(face, size, bold, underline, italic);
     if (entry == nullptr)
         entry = HostShared().fonts.FindByStyle(style);
     return entry != nullptr ? entry->font.get() : nullptr;
@@ -45,6 +50,8 @@ HFONT ViewHost::FontByStyle(const wchar_t* face, int size, bool bold, bool under
 FontEntry* ViewHost::FontEntryByHandle(HFONT font)
 {
     FontEntry* entry = fonts_.FindByHandle(font);
+    if (entry == nullptr && fontSource_ != nullptr)
+        return fontSource_->FontEntryByHandle(font);
     if (entry == nullptr)
         entry = HostShared().fonts.FindByHandle(font);
     return entry != nullptr ? Measured(entry) : DefaultFontEntry();
@@ -53,6 +60,8 @@ FontEntry* ViewHost::FontEntryByHandle(HFONT font)
 FontEntry* ViewHost::DefaultFontEntry()
 {
     FontEntry& own = fonts_.Default();
+    if (own.faceName.IsBlank() && fontSource_ != nullptr)
+        return fontSource_->DefaultFontEntry();
     return Measured(own.faceName.IsBlank() ? &HostShared().fonts.Default() : &own);
 }
 
