@@ -1,0 +1,162 @@
+// Rows: selected only when their list accepts, deselected even while disabled, "itemclick"
+// listeners that remove or refill rows, and the row painting read back from the pixels.
+
+#include "framework/controls/ListView.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/controls/ListContainerElementView.h"
+#include "tests/framework/controls/ListFixture.h"
+#include "tests/framework/render/support/DibCanvas.h"
+
+using namespace DIDizozodor;
+using namespace HostTest;
+using RenderTest::DibCanvas;
+
+namespace {
+
+ViewEvent RowEvent(BaseView* row, ViewEventKind kind)
+{
+    ViewEvent event;
+    event.Kind = kind;
+    event.Target = row;
+    event.Point = POINT{row->GetBounds().left + 5, row->GetBounds().top + 5};
+    return event;
+}
+
+TEST_F(ListTest, ARowShowsItselfSelectedOnlyWhenItsListAccepts)
+{
+    AddRows(3);
+    Layout();
+    // Hidden: the list refuses, so the row does not show itself selected.
+    Row(1)->SetShown(false);
+    EXPECT_FALSE(Row(1)->SelectListItem(true, false));
+    EXPECT_FALSE(Row(1)->IsItemSelected());
+    EXPECT_EQ(-1, list->SelectedIndex());
+    // Not yet in a list: "selected" has no list to accept it.
+    ListLabelElementView loose;
+    loose.ApplyAttribute(L"selected", L"true");
+    EXPECT_FALSE(loose.IsItemSelected());
+    // A selected row that becomes disabled still gives the selection up.
+    ASSERT_TRUE(Row(0)->SelectListItem(true, false));
+    Row(0)->SetEnabledState(false);
+    ASSERT_TRUE(list->SelectItem(2, false, true));
+    EXPECT_EQ(std::vector<int>{2}, ShownSelected());
+    EXPECT_FALSE(Row(0)->SelectListItem(true, false));
+}
+
+TEST_F(ListTest, HidingTheSelectedRowClearsTheSelectionWithoutANotification)
+{
+    AddRows(3);
+    ASSERT_TRUE(list->SelectItem(1, false, false));
+    log.Clear();
+    Row(1)->SetShown(false);
+    EXPECT_EQ(-1, list->SelectedIndex());
+    EXPECT_TRUE(ShownSelected().empty());
+    EXPECT_EQ(0, log.CountOf(ListNotification::kItemSelect));
+}
+
+TEST_F(ListTest, APressRaisesItemClickBeforeTheSelectionAndListenersMayEditTheRows)
+{
+    struct Case {
+        const char* what;
+        int pressed;
+        // What the "itemclick" listener does to the list.
+        std::function<void(ListTest&)> listener;
+        int expectedSelected;
+        std::vector<std::wstring> kinds;
+    };
+    const Case kCases[] = {
+        {"nothing", 2, [](ListTest&) {}, 2, {L"itemclick", L"itemselect"}},
+        {"removes a row above", 2, [](ListTest& t) { (void)t.list->RemoveChildAt(0); }, 1,
+         {L"itemclick", L"itemselect"}},
+        {"removes the pressed row", 2, [](ListTest& t) { (void)t.list->RemoveChildAt(2); }, -1, {L"itemclick"}},
+        {"refills the list", 2,
+         [](ListTest& t) {
+             t.list->RemoveAllChildren();
+             t.AddRows(5);
+         },
+         -1, {L"itemclick"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        list->RemoveAllChildren();
+        AddRows(5);
+        Layout();
+        BaseView* pressed = list->ChildAt(c.pressed);
+        bool ran = false;
+        log.Clear();
+        log.onHeard = [&](const HeardNotification& heard) {
+            if (heard.kind == ListNotification::kItemClick && !ran) {
+                ran = true;
+                c.listener(*this);
+            }
+        };
+        ViewEvent press = RowEvent(pressed, ViewEventKind::PrimaryPressed);
+        pressed->HandleEvent(press);
+        log.onHeard = nullptr;
+        EXPECT_EQ(c.kinds, log.Kinds());
+        EXPECT_EQ(c.expectedSelected, list->SelectedIndex());
+        if (c.expectedSelected >= 0) {
+            EXPECT_EQ(pressed, list->ChildAt(c.expectedSelected));
+        }
+        EXPECT_EQ(c.expectedSelected < 0 ? std::vector<int>{} : std::vector<int>{c.expectedSelected}, ShownSelected());
+        PumpMessages();
+    }
+}
+
+TEST_F(ListTest, ContainerRowsSelectAndActivateLikeLabelRows)
+{
+    auto* row = new ListContainerElementView;
+    row->SetPresetHeight(30);
+    ASSERT_TRUE(list->AppendChild(row));
+    Layout();
+    ViewEvent press = RowEvent(row, ViewEventKind::SecondaryPressed);
+    row->HandleEvent(press);
+    EXPECT_EQ(0, list->SelectedIndex());
+    EXPECT_TRUE(row->IsItemSelected());
+    ViewEvent twice = RowEvent(row, ViewEventKind::PrimaryDoubleClicked);
+    row->HandleEvent(twice);
+    EXPECT_EQ((std::vector<std::wstring>{L"itemclick", L"itemselect", L"itemactivate"}), log.Kinds());
+}
+
+TEST_F(ListTest, RowsPaintTheirStateColoursAlternateRowsAndLines)
+{
+    list->ApplyAttribute(L"header", L"hidden");
+    list->ApplyAttribute(L"itembkcolor", L"#FF102030");
+    list->ApplyAttribute(L"itemaltbk", L"true");
+    list->ApplyAttribute(L"itemlinecolor", L"#FF00FF00");
+    list->ApplyAttribute(L"itemselectedbkcolor", L"#FF0000FF");
+    list->ApplyAttribute(L"itemdisabledbkcolor", L"#FFFF0000");
+    AddRows(4);
+    Row(3)->SetEnabledState(false);
+    ASSERT_TRUE(list->SelectItem(1, false, false));
+    Layout();
+    DibCanvas canvas(300, 200, 0xFFFFFFFF);
+    host.Paint(canvas.Dc(), RECT{0, 0, 300, 200});
+    struct Case {
+        const char* what;
+        int row;
+        uint32_t fill;
+    };
+    const Case kCases[] = {
+        {"even row: the item colour", 0, 0x102030},
+        {"selected odd row: the selected colour", 1, 0x0000FF},
+        {"even row", 2, 0x102030},
+        {"disabled odd row: the disabled colour", 3, 0xFF0000},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const int top = c.row * kListRowHeight;
+        EXPECT_EQ(c.fill, canvas.Pixel(150, top + 5) & 0xFFFFFF);
+        // The separator line on the row's last pixel row.
+        EXPECT_EQ(0x00FF00u, canvas.Pixel(150, top + kListRowHeight - 1) & 0xFFFFFF);
+    }
+    // An odd row that is neither selected nor disabled has no fill of its own.
+    list->SelectItem(0, false, false);
+    host.Paint(canvas.Dc(), RECT{0, 0, 300, 200});
+    EXPECT_NE(0x102030u, canvas.Pixel(150, kListRowHeight + 5) & 0xFFFFFF);
+    EXPECT_EQ(0x0000FFu, canvas.Pixel(150, 5) & 0xFFFFFF);
+}
+
+} // namespace
