@@ -6,12 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "framework/controls/ListContainerElementView.h"
+#include "framework/core/ModuleContext.h"
+#include "framework/render/portable/MarkupEscape.h"
+#include "framework/views/HostText.h"
+#include "support/resources/PngEncoder.h"
+#include "support/resources/ScratchFile.h"
 #include "tests/framework/controls/ListFixture.h"
 #include "tests/framework/render/support/DibCanvas.h"
 
 using namespace DIDizozodor;
 using namespace HostTest;
 using RenderTest::DibCanvas;
+using RenderTest::EncodeFlatGreyPng;
+using RenderTest::ScratchFile;
 
 namespace {
 
@@ -157,6 +164,40 @@ TEST_F(ListTest, RowsPaintTheirStateColoursAlternateRowsAndLines)
     host.Paint(canvas.Dc(), RECT{0, 0, 300, 200});
     EXPECT_NE(0x102030u, canvas.Pixel(150, kListRowHeight + 5) & 0xFFFFFF);
     EXPECT_EQ(0x0000FFu, canvas.Pixel(150, 5) & 0xFFFFFF);
+}
+
+TEST_F(ListTest, MarkupRowsTakeNoImageFromAFilePathAndEscapedDataDrawsAsItIs)
+{
+    const ScratchFile png("list_markup_image.png", EncodeFlatGreyPng(8, 8, 0));
+    ASSERT_TRUE(png.Written());
+    const std::wstring path = png.Path();
+    const size_t slash = path.find_last_of(L'\\');
+    ASSERT_NE(std::wstring::npos, slash);
+    const std::wstring folder = path.substr(0, slash + 1);
+    const std::wstring name = path.substr(slash + 1);
+    // The file's folder is the skin, so a full path would reach the file through it.
+    const std::wstring previous = ModuleContext::SkinFolder() != nullptr ? ModuleContext::SkinFolder() : L"";
+    ModuleContext::SetSkinFolder(folder.c_str());
+    list->ApplyAttribute(L"itemshowhtml", L"true");
+    AddRow(L"a<i " + path + L">b");
+    AddRow(L"c{i \\\\localhost\\c$\\x.png}d");
+    AddRow(L"e<i ..\\" + name + L">f");
+    Layout();
+    DibCanvas canvas(300, 200, 0xFFFFFFFF);
+    host.Paint(canvas.Dc(), RECT{0, 0, 300, 200});
+    EXPECT_EQ(nullptr, host.ImageByName(path.c_str()));
+    EXPECT_EQ(nullptr, host.ImageByName((L"..\\" + name).c_str()));
+    ModuleContext::SetSkinFolder(previous.c_str());
+
+    // Escaped, data takes exactly the room its plain characters take.
+    const wchar_t kData[] = L"<b>x</b>{c #FF0000}y{/c}<a z>";
+    const UIString escaped = EscapeMarkupText(kData);
+    RECT markup = {0, 0, 1000, 40};
+    int noLinks = 0;
+    HostText::PaintMarkupText(host.WindowDC(), &host, markup, escaped.Text(), 0xFF000000, nullptr, nullptr, noLinks,
+                              DT_SINGLELINE | DT_CALCRECT);
+    const RECT plain = HostText::MeasurePlainText(nullptr, &host, RECT{0, 0, 1000, 40}, kData, -1, DT_SINGLELINE);
+    EXPECT_NEAR(plain.right - plain.left, markup.right - markup.left, 2);
 }
 
 } // namespace
