@@ -5,9 +5,13 @@
 #include "framework/controls/ListView.h"
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "framework/controls/ControlTags.h"
+#include "framework/controls/ListContainerElementView.h"
+#include "framework/views/XMLLayoutBuilder.h"
 #include "tests/framework/controls/ListFixture.h"
 
 using namespace DIDizozodor;
@@ -204,6 +208,30 @@ TEST_F(ListTest, SelectingARowOutOfSightScrollsItIntoTheBand)
     // Selecting a row above the band brings its top to the band's top.
     ASSERT_TRUE(list->SelectItem(1, false, false));
     EXPECT_EQ(list->BodyView()->VisibleBand().top, Row(1)->GetBounds().top);
+}
+
+TEST_F(ListTest, TheListTagsBuildAListWithItsHeaderColumnsAndRows)
+{
+    InstallControlTags();
+    XMLLayoutBuilder builder;
+    std::unique_ptr<BaseView> view(builder.LoadLayout(
+        L"<Window><List itemselectedbkcolor=\"#FF0000FF\" header=\"hidden\" scrollselect=\"true\">"
+        L"<ListHeader><ListHeaderItem width=\"80\" text=\"a\" sepwidth=\"-3\"/><ListHeaderItem width=\"60\"/>"
+        L"</ListHeader><ListLabelElement text=\"one\"/><ListLabelElement text=\"two\" selected=\"true\"/>"
+        L"<ListContainerElement height=\"30\"/></List></Window>",
+        nullptr, &host, nullptr));
+    ASSERT_NE(nullptr, view.get());
+    auto* built = static_cast<ListView*>(view->QueryViewInterface(L"List"));
+    ASSERT_EQ(view.get(), built);
+    EXPECT_EQ(3, built->ChildCount());
+    EXPECT_EQ(2, built->HeaderView()->ChildCount());
+    EXPECT_FALSE(built->HeaderView()->IsShown());
+    EXPECT_EQ(-3, static_cast<ListHeaderItemView*>(built->HeaderView()->ChildAt(0))->SeparatorWidth());
+    EXPECT_EQ(0xFF0000FFu, built->ListInfo()->selectedBkColor);
+    EXPECT_TRUE(built->ScrollSelect());
+    EXPECT_EQ(1, built->SelectedIndex());
+    EXPECT_NE(nullptr, built->ChildAt(2)->QueryViewInterface(L"ListContainerElement"));
+    EXPECT_EQ(2, static_cast<IListItemUI*>(built->ChildAt(2)->QueryViewInterface(L"ListItem"))->ItemIndex());
 }
 
 } // namespace
