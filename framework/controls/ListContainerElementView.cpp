@@ -119,6 +119,7 @@ void ListContainerElementView::PaintLayers(HDC dc, const RECT& paint, BaseView* 
 {
     row_.DrawBackground(dc, GetBounds());
     ViewContainer::PaintLayers(dc, paint, stop);
+    row_.DrawFocusMark(dc, GetBounds());
 }
 
 } // namespace DIDizozodor

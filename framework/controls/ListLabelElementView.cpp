@@ -113,6 +113,7 @@ void ListLabelElementView::PaintLayers(HDC dc, const RECT&, BaseView*)
     const RECT bounds = GetBounds();
     DrawItemBackground(dc, bounds);
     DrawItemText(dc, bounds);
+    RowState().DrawFocusMark(dc, bounds);
 }
 
 void ListLabelElementView::DrawItemText(HDC dc, const RECT& rect)

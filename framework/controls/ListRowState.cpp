@@ -124,6 +124,19 @@ void ListRowState::DrawBackground(HDC dc, const RECT& rect)
         Renderer::StrokeLine(dc, RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom - 1}, 1, info->lineColor);
 }
 
+void ListRowState::DrawFocusMark(HDC dc, const RECT& rect)
+{
+    ViewHost* host = row_.GetHost();
+    if (!selected_ || host == nullptr || host->FocusView() == nullptr)
+        return;
+    BaseView* body = row_.GetParentView();
+    BaseView* list = body != nullptr ? body->GetParentView() : nullptr;
+    BaseView* focus = host->FocusView();
+    if (focus != &row_ && (list == nullptr || focus != list))
+        return;
+    ::DrawFocusRect(dc, &rect);
+}
+
 uint32_t ListRowState::TextColor() const
 {
     const ListInfoRecord* info = Info();

@@ -41,6 +41,9 @@ public:
     void Invalidate();
     // The owner's background rules for this row, into rect.
     void DrawBackground(HDC dc, const RECT& rect);
+    // The dotted focus rectangle on the selected row while its list or the row has the focus,
+    // so keyboard users see where Return and the arrows act.
+    void DrawFocusMark(HDC dc, const RECT& rect);
     // The text colour for the row's state.
     uint32_t TextColor() const;
 

@@ -138,6 +138,8 @@ TEST_F(ListTest, RowsPaintTheirStateColoursAlternateRowsAndLines)
     AddRows(4);
     Row(3)->SetEnabledState(false);
     ASSERT_TRUE(list->SelectItem(1, false, false));
+    // Without the focus rectangle, which would cover the selected row's edge.
+    host.SetFocusView(nullptr);
     Layout();
     DibCanvas canvas(300, 200, 0xFFFFFFFF);
     host.Paint(canvas.Dc(), RECT{0, 0, 300, 200});
@@ -198,6 +200,35 @@ TEST_F(ListTest, MarkupRowsTakeNoImageFromAFilePathAndEscapedDataDrawsAsItIs)
                               DT_SINGLELINE | DT_CALCRECT);
     const RECT plain = HostText::MeasurePlainText(nullptr, &host, RECT{0, 0, 1000, 40}, kData, -1, DT_SINGLELINE);
     EXPECT_NEAR(plain.right - plain.left, markup.right - markup.left, 2);
+}
+
+TEST_F(ListTest, TheSelectedRowShowsAFocusRectangleWhileTheListHasTheFocus)
+{
+    list->ApplyAttribute(L"header", L"hidden");
+    list->ApplyAttribute(L"itemselectedbkcolor", L"#FF0000FF");
+    AddRows(3);
+    Layout();
+    ASSERT_TRUE(list->SelectItem(1, true, false));
+    ASSERT_EQ(Row(1), host.FocusView());
+    struct Case {
+        const char* what;
+        BaseView* focus;
+        bool marked;
+    };
+    const Case kCases[] = {{"the row", Row(1), true}, {"the list", list, true}, {"nothing", nullptr, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        host.SetFocusView(c.focus);
+        DibCanvas canvas(300, 200, 0xFFFFFFFF);
+        host.Paint(canvas.Dc(), RECT{0, 0, 300, 200});
+        int changed = 0;
+        // Along the row's top edge the dotted line changes every other pixel of the fill.
+        for (int x = 10; x < 30; ++x)
+            changed += (canvas.Pixel(x, kListRowHeight) & 0xFFFFFF) != 0x0000FF ? 1 : 0;
+        EXPECT_EQ(c.marked, changed >= 5) << changed;
+        // The middle of the row is the selected fill either way.
+        EXPECT_EQ(0x0000FFu, canvas.Pixel(150, kListRowHeight + 10) & 0xFFFFFF);
+    }
 }
 
 } // namespace
