@@ -2,6 +2,11 @@
 
 #include "framework/controls/EditView.h"
 #include "framework/controls/GifAnimationView.h"
+#include "framework/controls/ListContainerElementView.h"
+#include "framework/controls/ListHeaderItemView.h"
+#include "framework/controls/ListHeaderView.h"
+#include "framework/controls/ListLabelElementView.h"
+#include "framework/controls/ListView.h"
 #include "framework/views/LayoutTagTable.h"
 
 namespace DIDizozodor {
@@ -20,6 +25,11 @@ void InstallControlTags()
 {
     (void)AddLayoutTag(L"Edit", &Make<EditView>);
     (void)AddLayoutTag(L"GifAnim", &Make<GifAnimationView>);
+    (void)AddLayoutTag(L"List", &Make<ListView>);
+    (void)AddLayoutTag(L"ListHeader", &Make<ListHeaderView>);
+    (void)AddLayoutTag(L"ListHeaderItem", &Make<ListHeaderItemView>);
+    (void)AddLayoutTag(L"ListLabelElement", &Make<ListLabelElementView>);
+    (void)AddLayoutTag(L"ListContainerElement", &Make<ListContainerElementView>);
 }
 
 } // namespace DIDizozodor

@@ -3,6 +3,7 @@
 #include "framework/core/portable/UIString.h"
 #include "framework/render/IMarkupTextHost.h"
 #include "framework/render/Renderer.h"
+#include "framework/render/portable/MarkupEscape.h"
 #include "framework/views/ViewHost.h"
 
 namespace DIDizozodor {
@@ -33,6 +34,12 @@ public:
     }
     ImageEntry* ImageByNameOrLoad(const wchar_t* name, const wchar_t* resType, uint32_t maskColor) override
     {
+        if (ImageEntry* entry = host_.ImageByName(name))
+            return entry;
+        // Markup may carry data a user or another program wrote: it loads images of the skin
+        // only, never a file or network path of its choosing.
+        if ((resType == nullptr || resType[0] == L'\0') && !IsSkinImageName(name))
+            return nullptr;
         return host_.ImageByNameOrLoad(name, resType, maskColor);
     }
     uint32_t LinkColor() override { return host_.HostLinkColor(); }

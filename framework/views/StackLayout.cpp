@@ -16,11 +16,11 @@ class StackLayout::StackedChildren : public StackChildren {
 public:
     explicit StackedChildren(StackLayout& layout) : layout_(layout) {}
 
-    int32_t Count() const override { return layout_.ChildCount(); }
+    int32_t Count() const override { return layout_.OwnChildCount(); }
     StackChildRequest Request(int32_t index) const override
     {
         StackChildRequest request;
-        BaseView* child = layout_.ChildAt(index);
+        BaseView* child = layout_.OwnChildAt(index);
         if (child == nullptr) {
             request.shown = false;
             return request;
@@ -39,7 +39,7 @@ public:
     }
     PixelExtent Measure(int32_t index, PixelExtent offer) override
     {
-        BaseView* child = layout_.ChildAt(index);
+        BaseView* child = layout_.OwnChildAt(index);
         if (child == nullptr)
             return PixelExtent{};
         const SIZE size = child->MeasureSize(SIZE{offer.cx, offer.cy});
@@ -47,7 +47,7 @@ public:
     }
     void Place(int32_t index, const PixelRect& rect) override
     {
-        if (BaseView* child = layout_.ChildAt(index))
+        if (BaseView* child = layout_.OwnChildAt(index))
             child->SetBounds(RECT{rect.left, rect.top, rect.right, rect.bottom}, false);
     }
     void PlaceFloating(int32_t index) override { layout_.PlaceFloatingChild(index); }
@@ -83,7 +83,7 @@ void StackLayout::SetBounds(RECT bounds, bool needInvalidate)
     // The container's own layout is replaced, not run first.
     BaseView::SetBounds(bounds, needInvalidate);
     const RECT content = ContentRect();
-    if (ChildCount() == 0) {
+    if (OwnChildCount() == 0) {
         UpdateScrollBars(content, 0, 0);
         return;
     }

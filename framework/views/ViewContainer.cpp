@@ -293,7 +293,7 @@ bool ViewContainer::InsertChild(BaseView* child, int32_t index)
 {
     // Checked before the view is attached, initialised and named in the host: a view that
     // cannot be placed stays the caller's, untouched.
-    if (index < 0 || index > ChildCount() || !CanAdopt(child) || !children_.InsertBefore(index, child))
+    if (index < 0 || index > OwnChildCount() || !CanAdopt(child) || !children_.InsertBefore(index, child))
         return false;
     Adopt(child);
     return true;
@@ -301,10 +301,10 @@ bool ViewContainer::InsertChild(BaseView* child, int32_t index)
 
 bool ViewContainer::MoveChildTo(BaseView* child, int32_t index)
 {
-    const int32_t from = IndexOfChild(child);
+    const int32_t from = ViewContainer::IndexOfChild(child);
     // After the child leaves its place there are count - 1 others: it can go before any of
     // them or after the last. Checked first, so that a bad index loses nothing.
-    if (from < 0 || index < 0 || index >= ChildCount())
+    if (from < 0 || index < 0 || index >= OwnChildCount())
         return false;
     if (from == index)
         return true;
@@ -331,7 +331,7 @@ void ViewContainer::Dispose(BaseView* child)
 
 bool ViewContainer::RemoveListedChild(BaseView* child)
 {
-    const int32_t index = IndexOfChild(child);
+    const int32_t index = ViewContainer::IndexOfChild(child);
     if (index < 0)
         return false;
     RequestLayout();

@@ -119,6 +119,10 @@ public:
     void RemoveAllChildren() override;
 
 protected:
+    // The container's own list, whatever a subclass routes the IViewContainer operations to
+    // (a list answers its rows there): layout, painting, hit tests and scrolling walk this one.
+    int32_t OwnChildCount() const { return children_.Size(); }
+    BaseView* OwnChildAt(int32_t index) const { return static_cast<BaseView*>(children_.SafeSlotAt(index)); }
     // The content rectangle: bounds less inset and the room of the shown bars.
     RECT ContentRect() const;
     // The scroll state of each bar as layouts read it.

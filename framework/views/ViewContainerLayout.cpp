@@ -90,11 +90,11 @@ void ViewContainer::RelayoutInPlace(bool needInvalidate)
 void ViewContainer::SetBounds(RECT bounds, bool needInvalidate)
 {
     BaseView::SetBounds(bounds, needInvalidate);
-    if (ChildCount() == 0)
+    if (OwnChildCount() == 0)
         return;
     const RECT content = GetContentBounds();
-    for (int32_t i = 0; i < ChildCount(); ++i) {
-        BaseView* child = ChildAt(i);
+    for (int32_t i = 0; i < OwnChildCount(); ++i) {
+        BaseView* child = OwnChildAt(i);
         if (!child->IsShown())
             continue;
         if (child->IsFloating()) {
@@ -110,7 +110,7 @@ void ViewContainer::SetBounds(RECT bounds, bool needInvalidate)
 
 void ViewContainer::PlaceFloatingChild(int32_t index)
 {
-    BaseView* child = ChildAt(index);
+    BaseView* child = OwnChildAt(index);
     if (child == nullptr || !child->IsShown() || !child->IsFloating())
         return;
     const RECT& bounds = GetBounds();
@@ -129,8 +129,8 @@ void ViewContainer::MoveBy(SIZE offset, bool needInvalidate)
         vScrollBar_->MoveBy(offset, false);
     if (IsShownBar(hScrollBar_.get()))
         hScrollBar_->MoveBy(offset, false);
-    for (int32_t i = 0; i < ChildCount(); ++i) {
-        BaseView* child = ChildAt(i);
+    for (int32_t i = 0; i < OwnChildCount(); ++i) {
+        BaseView* child = OwnChildAt(i);
         if (child->IsShown())
             child->MoveBy(offset, false);
     }
@@ -145,7 +145,7 @@ void ViewContainer::PaintLayers(HDC dc, const RECT& paint, BaseView* stop)
     ClipScope outer;
     Renderer::BeginRectClip(dc, visible, outer);
     BaseView::PaintLayers(dc, paint, stop);
-    if (ChildCount() > 0) {
+    if (OwnChildCount() > 0) {
         const RECT content = ContentRect();
         RECT inside = {};
         if (!::IntersectRect(&inside, &paint, &content)) {
@@ -166,8 +166,8 @@ bool ViewContainer::PaintChildren(HDC dc, const RECT& paint, BaseView* stop, Cli
 {
     const RECT& bounds = GetBounds();
     const RECT content = inner != nullptr ? ContentRect() : RECT{};
-    for (int32_t i = 0; i < ChildCount(); ++i) {
-        BaseView* child = ChildAt(i);
+    for (int32_t i = 0; i < OwnChildCount(); ++i) {
+        BaseView* child = OwnChildAt(i);
         if (child == stop)
             return false;
         const RECT& place = child->GetBounds();
@@ -222,10 +222,10 @@ BaseView* ViewContainer::LocateView(ViewPredicate predicate, void* data, uint32_
     }
     if (!hitTest || routesMouseToChildren_) {
         const RECT content = hitTest ? ContentRect() : RECT{};
-        const int32_t count = ChildCount();
+        const int32_t count = OwnChildCount();
         const bool topmostFirst = (findFlags & FindTopmostFirst) != 0;
         for (int32_t i = 0; i < count; ++i) {
-            BaseView* child = ChildAt(topmostFirst ? count - 1 - i : i);
+            BaseView* child = OwnChildAt(topmostFirst ? count - 1 - i : i);
             // A predicate may have changed the list.
             BaseView* found = child != nullptr ? child->LocateView(predicate, data, findFlags) : nullptr;
             if (found == nullptr)

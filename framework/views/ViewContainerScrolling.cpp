@@ -132,8 +132,8 @@ void ViewContainer::SetScrollOffset(SIZE offset)
     }
     if (dx == 0 && dy == 0)
         return;
-    for (int32_t i = 0; i < ChildCount(); ++i) {
-        BaseView* child = ChildAt(i);
+    for (int32_t i = 0; i < OwnChildCount(); ++i) {
+        BaseView* child = OwnChildAt(i);
         if (child->IsShown() && !child->IsFloating())
             child->MoveBy(SIZE{-dx, -dy}, false);
     }

@@ -1,3 +1,4 @@
+#include "framework/render/portable/MarkupEscape.h"
 #include "framework/render/portable/MarkupTextTokens.h"
 #include "framework/render/portable/OnTheFlyFontIds.h"
 
@@ -210,4 +211,54 @@ TEST(OnTheFlyFontIds, CountUpFrom30000SkippingDeclaredIdsAndNeverReuse)
     EXPECT_EQ(INT32_MAX - 1, nearTheEnd.Next(none));
     EXPECT_EQ(OnTheFlyFontIds::kNoId, nearTheEnd.Next(none));
     EXPECT_EQ(OnTheFlyFontIds::kNoId, nearTheEnd.Next(none));
+}
+
+// Escaped data read as markup holds no tag at all and draws exactly the data's characters:
+// no image from a path, no font, no link.
+TEST(MarkupEscape, EscapedDataDrawsItsOwnCharactersAndHoldsNoTag)
+{
+    const wchar_t* const kData[] = {
+        L"plain", L"<b>bold</b>", L"{c #FF0000}red{/c}", L"<i C:\\Windows\\x.png>", L"{i \\\\host\\share\\y.png}",
+        L"{a http://example.com}link{/a}", L"<f Arial 200 bold>", L"<{>", L"%{1}", L"<", L"}{", L"<<>>", L"</r>{r}",
+    };
+    for (const wchar_t* data : kData) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(data)));
+        const UIString escaped = EscapeMarkupText(data);
+        const ExactText text(escaped.Text());
+        std::wstring drawn;
+        for (const wchar_t* p = text.Begin(); p < text.End();) {
+            const MarkupTag tag = ReadMarkupTag(p, text.End());
+            ASSERT_TRUE(tag.kind == MarkupTagKind::kNone || tag.kind == MarkupTagKind::kEscape);
+            if (tag.kind == MarkupTagKind::kEscape) {
+                drawn += tag.letter;
+                p = tag.next;
+                continue;
+            }
+            const wchar_t* runEnd = FindRunEnd(p, text.End(), false);
+            drawn.append(p, runEnd);
+            p = runEnd;
+        }
+        EXPECT_EQ(std::wstring(data), drawn);
+    }
+    EXPECT_STREQ(L"", EscapeMarkupText(nullptr).Text());
+}
+
+TEST(MarkupEscape, MarkupImagesAreTakenOnlyFromInsideTheSkin)
+{
+    struct Case {
+        const wchar_t* name;
+        bool inSkin;
+    };
+    const Case kCases[] = {
+        {L"icon.png", true},           {L"icons/small.png", true},      {L"a..b.png", true},
+        {L"dir\\..x.png", true},       {nullptr, false},                {L"", false},
+        {L"C:\\Windows\\x.png", false}, {L"c:x.png", false},           {L"\\\\server\\share\\x.png", false},
+        {L"\\\\?\\C:\\x.png", false},  {L"/etc/passwd", false},         {L"\\rooted.png", false},
+        {L"..\\up.png", false},         {L"icons/../../up.png", false},  {L"icons\\..", false},
+        {L"x.png:stream", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name != nullptr ? ::testing::PrintToString(std::wstring(c.name)) : "null");
+        EXPECT_EQ(c.inSkin, IsSkinImageName(c.name));
+    }
 }
