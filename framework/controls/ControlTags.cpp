@@ -1,6 +1,7 @@
 #include "framework/controls/ControlTags.h"
 
 #include "framework/controls/EditView.h"
+#include "framework/controls/RichEditView.h"
 #include "framework/views/LayoutTagTable.h"
 
 namespace DIDizozodor {
@@ -18,6 +19,7 @@ BaseView* Make()
 void InstallControlTags()
 {
     (void)AddLayoutTag(L"Edit", &Make<EditView>);
+    (void)AddLayoutTag(L"RichEdit", &Make<RichEditView>);
 }
 
 } // namespace DIDizozodor

@@ -4,7 +4,7 @@
 
 namespace DIDizozodor {
 
-// Adds the controls' tags ("Edit") to the layout builder's table. Call once on the window
+// Adds the controls' tags ("Edit", "RichEdit") to the layout builder's table. Call once on the window
 // thread before the first layout that uses them is built; later calls change nothing.
 void InstallControlTags();
 

@@ -81,10 +81,14 @@ private:
         if (!::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                               &process))
             return false;
-        if (process.hThread != nullptr)
-            ::CloseHandle(process.hThread);
-        if (process.hProcess != nullptr)
+        // As for the pointer: Wine may leave handles of this process in the record of a Unix
+        // process (standard output among them), so only the started process's own are closed.
+        if (process.dwProcessId != 0 && process.hProcess != nullptr
+            && ::GetProcessId(process.hProcess) == process.dwProcessId) {
             ::CloseHandle(process.hProcess);
+            if (process.hThread != nullptr && ::GetThreadId(process.hThread) == process.dwThreadId)
+                ::CloseHandle(process.hThread);
+        }
         return true;
     }
     bool SendInputs()
