@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/controls/CTxtWinHost.h"
+#include "framework/controls/ControlTags.h"
 #include "framework/core/OwnedHandle.h"
 #include "framework/views/IMessageFilterUI.h"
+#include "framework/views/XMLLayoutBuilder.h"
 #include "tests/framework/controls/RichEditFixture.h"
 
 using namespace DIDizozodor;
@@ -235,4 +238,48 @@ TEST_F(RichEditTest, AHostKeptPastItsViewAnswersWithoutReachingIt)
     EXPECT_EQ(1270, extent.cy);
     EXPECT_EQ(0u, textHost->Release());
     EXPECT_EQ(0, log.CountOf(kRichChanged));
+}
+
+TEST_F(RichEditTest, TabIsTextOnlyWhereTheViewWantsIt)
+{
+    struct Case {
+        const wchar_t* attributes;
+        const wchar_t* text;
+        bool focusMoves;
+    };
+    const Case kCases[] = {{L"wanttab=\"true\"", L"a\tb", false}, {L"wanttab=\"false\"", L"ab", true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.attributes);
+        rich->ApplyAttributePairs(c.attributes);
+        rich->SetViewText(L"ab");
+        ASSERT_TRUE(FocusRich());
+        rich->SelectRange(1, 1);
+        RealKeyboard tab;
+        ASSERT_TRUE(tab.Key(L"Tab", {VK_TAB}).Send());
+        if (c.focusMoves)
+            ASSERT_TRUE(PumpLoopUntil([&] { return host.FocusView() == after; }));
+        else
+            ASSERT_TRUE(PumpLoopUntil([&] { return Text() == c.text; })) << testing::PrintToString(Text());
+        EXPECT_EQ(c.text, Text());
+    }
+}
+
+TEST_F(RichEditTest, TheRichEditTagComesWithTheControls)
+{
+    InstallControlTags();
+    XMLLayoutBuilder builder;
+    std::unique_ptr<BaseView> view(builder.LoadLayout(
+        L"<Window><RichEdit vscrollbar=\"true\" password=\"true\" align=\"right\" multiline=\"false\" "
+        L"textcolor=\" #FF102030\" wanttab=\"false\" rich=\"false\" readonly=\"true\"/></Window>",
+        nullptr, &host, nullptr));
+    ASSERT_NE(nullptr, view.get());
+    auto* edit = static_cast<RichEditView*>(view->QueryViewInterface(L"RichEdit"));
+    ASSERT_EQ(view.get(), static_cast<BaseView*>(edit));
+    EXPECT_STREQ(L"RichEditView", edit->GetTypeName());
+    EXPECT_EQ(static_cast<uint32_t>(ES_PASSWORD | ES_RIGHT | ES_READONLY | ES_DISABLENOSCROLL | WS_VSCROLL),
+              edit->StyleBits());
+    EXPECT_EQ(0xFF102030u, edit->TextColor());
+    EXPECT_FALSE(edit->IsRichMode());
+    EXPECT_EQ(nullptr, edit->QueryViewInterface(L"WantsTab"));
+    EXPECT_NE(nullptr, edit->GetVScrollBarView());
 }
