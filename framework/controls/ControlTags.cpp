@@ -7,6 +7,7 @@
 #include "framework/controls/ListHeaderView.h"
 #include "framework/controls/ListLabelElementView.h"
 #include "framework/controls/ListView.h"
+#include "framework/controls/RichEditView.h"
 #include "framework/views/LayoutTagTable.h"
 
 namespace DIDizozodor {
@@ -30,6 +31,7 @@ void InstallControlTags()
     (void)AddLayoutTag(L"ListHeaderItem", &Make<ListHeaderItemView>);
     (void)AddLayoutTag(L"ListLabelElement", &Make<ListLabelElementView>);
     (void)AddLayoutTag(L"ListContainerElement", &Make<ListContainerElementView>);
+    (void)AddLayoutTag(L"RichEdit", &Make<RichEditView>);
 }
 
 } // namespace DIDizozodor

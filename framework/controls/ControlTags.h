@@ -4,9 +4,9 @@
 
 namespace DIDizozodor {
 
-// Adds the controls' tags ("Edit", "GifAnim", the list and its rows) to the layout builder's
-// table. Call once on the window thread before the first layout that uses them is built; later
-// calls change nothing.
+// Adds the controls' tags ("Edit", "RichEdit", "GifAnim", the list and its rows) to the layout
+// builder's table. Call once on the window thread before the first layout that uses them is
+// built; later calls change nothing.
 void InstallControlTags();
 
 } // namespace DIDizozodor

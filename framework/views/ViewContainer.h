@@ -130,6 +130,11 @@ protected:
     ScrollAxisState HorizontalBarState() const;
     // Lays the container out again in its current place.
     void RelayoutInPlace(bool needInvalidate);
+    // Walks the children for painting; false when it reached the stop view. Floating
+    // children are painted under the clip the inner scope saved (the bounds), the others
+    // under the inner one (the content rectangle); without an inner scope, where the paint
+    // rectangle misses the content, only floating children are painted.
+    bool PaintChildren(HDC dc, const RECT& paint, BaseView* stop, ClipScope* inner);
 
 private:
     class FittingTarget;
@@ -144,11 +149,6 @@ private:
     bool RemoveListedChild(BaseView* child);
     std::unique_ptr<ScrollBarView> MakeScrollBar(bool horizontal);
     void ShowChildrenByParent();
-    // Walks the children for painting; false when it reached the stop view. Floating
-    // children are painted under the clip the inner scope saved (the bounds), the others
-    // under the inner one (the content rectangle); without an inner scope, where the paint
-    // rectangle misses the content, only floating children are painted.
-    bool PaintChildren(HDC dc, const RECT& paint, BaseView* stop, ClipScope* inner);
     bool IsShownBar(const ScrollBarView* bar) const;
     int32_t LineHeight() const;
 

@@ -21,11 +21,11 @@ bool TypeNameContains(const BaseView* view, const wchar_t* part)
     return name != nullptr && std::wcsstr(name, part) != nullptr;
 }
 
-// A rich edit view that asks for Tab types it as text. No rich edit view exists yet, and the
-// view interface cannot ask for Tab; the rich edit's own answer belongs here once it does.
-bool AsksForTab(BaseView*)
+// A rich edit view that asks for Tab types it as text. The host cannot know the control, so
+// the view answers a query while it wants Tab.
+bool AsksForTab(BaseView* focus)
 {
-    return false;
+    return focus->QueryViewInterface(ViewInterfaceName::kWantsTab) != nullptr;
 }
 
 bool KeepsTabAsText(BaseView* focus)

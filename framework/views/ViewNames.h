@@ -75,6 +75,9 @@ inline constexpr wchar_t kListTextElement[] = L"ListTextElement";
 inline constexpr wchar_t kListContainerElement[] = L"ListContainerElement";
 inline constexpr wchar_t kTreeView[] = L"TreeView";
 inline constexpr wchar_t kTreeNode[] = L"TreeNode";
+// Answered (by the view itself) only while a text view takes Tab as text, so that the host's
+// Tab navigation, which knows no controls, can leave Tab to it.
+inline constexpr wchar_t kWantsTab[] = L"WantsTab";
 } // namespace ViewInterfaceName
 
 // Whether a QueryViewInterface request names this interface; a null request names none.

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,44 @@ bool PumpLoopUntil(Done done)
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kWaitBoundMs, QS_ALLINPUT);
     }
     return false;
+}
+
+// The clipboard's text, empty when it holds none.
+inline std::wstring Clipboard(HWND owner)
+{
+    std::wstring text;
+    if (!::OpenClipboard(owner))
+        return text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            text = chars;
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+inline bool SetClipboard(HWND owner, const std::wstring& text)
+{
+    if (!::OpenClipboard(owner))
+        return false;
+    ::EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool placed = false;
+    if (memory != nullptr) {
+        if (void* chars = ::GlobalLock(memory)) {
+            std::memcpy(chars, text.c_str(), bytes);
+            ::GlobalUnlock(memory);
+            // The clipboard owns the memory once it took it.
+            placed = ::SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
+        if (!placed)
+            ::GlobalFree(memory);
+    }
+    ::CloseClipboard();
+    return placed;
 }
 
 inline std::wstring NativeText(HWND window)
