@@ -71,13 +71,12 @@ public:
     bool Click(POINT client)
     {
         ::ClientToScreen(window_, &client);
+        // The click travels through the display server; a move away afterwards, in the same
+        // script so that it cannot overtake the click, shows it has been delivered once the
+        // window reports the pointer there.
+        const POINT away = {client.x + 3, client.y + 3};
         HostTest::RealPointer pointer;
-        if (!pointer.MoveTo(client).Press().Release().Send())
-            return false;
-        // The click travels through the display server; a move away afterwards shows it has
-        // been delivered once the window reports the pointer there.
-        POINT away = {client.x + 3, client.y + 3};
-        if (!pointer.MoveTo(away).Send())
+        if (!pointer.MoveTo(client).Press().Release().MoveTo(away).Send())
             return false;
         const ULONGLONG deadline = ::GetTickCount64() + 5000;
         POINT now = {};
