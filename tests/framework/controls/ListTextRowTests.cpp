@@ -13,6 +13,7 @@
 #include "framework/controls/ControlTags.h"
 #include "framework/views/XMLLayoutBuilder.h"
 #include "framework/render/portable/MarkupEscape.h"
+#include "support/views/RealPointer.h"
 #include "tests/framework/controls/ListFixture.h"
 
 using namespace DIDizozodor;
@@ -137,6 +138,39 @@ TEST_F(TextRowTest, DataInACellCanNeitherForgeALinkNorNameAnImage)
     const RECT& first = list->ListInfo()->columnRects[0];
     Pointer(row, ViewEventKind::PrimaryReleased, POINT{first.left + 10, row->GetBounds().top + 10});
     EXPECT_EQ(0, log.CountOf(ListNotification::kLink));
+}
+
+TEST_F(TextRowTest, ARealClickOnALinkSelectsTheRowThenRaisesLinkAndDataClicksOnlySelect)
+{
+    AddColumn(140);
+    AddColumn(140);
+    list->ListInfo()->showHtml = true;
+    AddTextRow()->SetCellText(0, L"<a forged>plain data</a>");
+    ListTextElementView* row = AddTextRow();
+    row->SetCellText(0, L"<a forged>plain data</a>");
+    row->SetCellMarkup(1, L"<a help>help</a>");
+    ::SetForegroundWindow(window.Handle());
+    Layout();
+    PumpMessages();
+    ASSERT_EQ(1, row->LinkCount());
+    log.Clear();
+
+    const RECT link = row->LinkRect(0);
+    const POINT onLink = Inside(link);
+    RealPointer pointer;
+    ASSERT_TRUE(pointer.MoveTo(Screen(onLink.x, onLink.y)).Press().Release().Send());
+    ASSERT_TRUE(PumpUntil([&] { return log.CountOf(ListNotification::kLink) == 1; }));
+    EXPECT_EQ((std::vector<std::wstring>{L"itemclick", L"itemselect", L"link"}), log.Kinds());
+    EXPECT_EQ(0u, log.heard.back().wParam);
+    EXPECT_EQ(1, list->SelectedIndex());
+
+    // The data of the first row looks like a link but only selects its row.
+    log.Clear();
+    const RECT& first = Row(0)->GetBounds();
+    ASSERT_TRUE(pointer.MoveTo(Screen(first.left + 20, (first.top + first.bottom) / 2)).Press().Release().Send());
+    ASSERT_TRUE(PumpUntil([&] { return list->SelectedIndex() == 0; }));
+    PumpMessages();
+    EXPECT_EQ((std::vector<std::wstring>{L"itemclick", L"itemselect"}), log.Kinds());
 }
 
 TEST_F(TextRowTest, TheListsTextProviderSuppliesEveryColumnOverTheStoredCells)
