@@ -6,6 +6,7 @@
 #include "framework/controls/ListHeaderItemView.h"
 #include "framework/controls/ListHeaderView.h"
 #include "framework/controls/ListLabelElementView.h"
+#include "framework/controls/ListTextElementView.h"
 #include "framework/controls/ListView.h"
 #include "framework/controls/RichEditView.h"
 #include "framework/views/LayoutTagTable.h"
@@ -30,6 +31,7 @@ void InstallControlTags()
     (void)AddLayoutTag(L"ListHeader", &Make<ListHeaderView>);
     (void)AddLayoutTag(L"ListHeaderItem", &Make<ListHeaderItemView>);
     (void)AddLayoutTag(L"ListLabelElement", &Make<ListLabelElementView>);
+    (void)AddLayoutTag(L"ListTextElement", &Make<ListTextElementView>);
     (void)AddLayoutTag(L"ListContainerElement", &Make<ListContainerElementView>);
     (void)AddLayoutTag(L"RichEdit", &Make<RichEditView>);
 }

@@ -59,7 +59,9 @@ protected:
     ~IListOwnerUI() = default;
 };
 
-// Supplies the cell texts of text rows when the application computes them.
+// Supplies the cell texts of text rows when the application computes them. Where the list
+// reads markup the text is drawn as markup, so data placed in it goes through
+// EscapeMarkupText first, or a file name could make links and name images.
 class ItemTextProvider {
 public:
     virtual UIString ItemText(BaseView* row, int32_t rowIndex, int32_t column) = 0;
