@@ -375,6 +375,8 @@ private:
     BaseView* pressedView_ = nullptr;
     BaseView* keyView_ = nullptr;
     POINT lastMousePos_ = {-1, -1};
+    // Wheel movement short of a whole notch, kept for the next report.
+    int wheelDelta_ = 0;
     SIZE minTrackSize_ = {0, 0};
     SIZE maxTrackSize_ = {0, 0};
     SIZE startSize_ = {0, 0};

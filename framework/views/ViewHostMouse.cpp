@@ -189,13 +189,26 @@ void ViewHost::OnMouseWheel(WPARAM wParam, LPARAM lParam)
     POINT point = PointOfLParam(lParam);
     ::ScreenToClient(hwnd_, &point);
     lastMousePos_ = point;
-    BaseView* view = OwnViewAt(point);
-    if (view == nullptr)
+    // Touchpads report fractions of a notch: they add up to whole notches, each one event, and
+    // a turn the other way starts afresh.
+    const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+    if ((wheelDelta_ > 0 && delta < 0) || (wheelDelta_ < 0 && delta > 0))
+        wheelDelta_ = 0;
+    wheelDelta_ += delta;
+    const int notches = wheelDelta_ / WHEEL_DELTA;
+    wheelDelta_ -= notches * WHEEL_DELTA;
+    if (notches == 0)
         return;
-    ViewEvent event = NewEvent(ViewEventKind::WheelRotated, view);
-    event.WParam = GET_WHEEL_DELTA_WPARAM(wParam) < 0 ? 1 : 0;
-    event.LParam = lParam;
-    view->DispatchEvent(event);
+    for (int notch = 0; notch < (notches < 0 ? -notches : notches); ++notch) {
+        // Found again for every notch: a handler may have replaced what lay under the cursor.
+        BaseView* view = OwnViewAt(point);
+        if (view == nullptr)
+            return;
+        ViewEvent event = NewEvent(ViewEventKind::WheelRotated, view);
+        event.WParam = notches < 0 ? 1 : 0;
+        event.LParam = lParam;
+        view->DispatchEvent(event);
+    }
     // The content moved under a still cursor; the hover follows it.
     ::SendMessageW(hwnd_, WM_MOUSEMOVE, 0, LParamOfPoint(lastMousePos_));
 }

@@ -229,12 +229,15 @@ TEST_F(HostMouseTest, TheWheelTellsOnlyItsDirectionAndTheHoverFollowsIt)
     struct Case {
         short delta;
         uintptr_t wParam;
+        int events; // WheelRotated events the report adds
     };
-    const Case kCases[] = {{-120, 1}, {120, 0}, {-240, 1}, {1, 0}};
+    const Case kCases[] = {{-120, 1, 1}, {120, 0, 1}, {-240, 1, 2}, {360, 0, 3}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.delta);
         const LPARAM where = ScreenAt(150, 50);
+        const int before = b->CountOf(ViewEventKind::WheelRotated);
         Send(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(c.delta)), where);
+        EXPECT_EQ(before + c.events, b->CountOf(ViewEventKind::WheelRotated));
         const LoggedEvent* wheel = b->LastOf(ViewEventKind::WheelRotated);
         ASSERT_NE(nullptr, wheel);
         EXPECT_EQ(c.wParam, wheel->wParam);
@@ -245,6 +248,32 @@ TEST_F(HostMouseTest, TheWheelTellsOnlyItsDirectionAndTheHoverFollowsIt)
     }
     EXPECT_EQ(b, host.HoverView());
     EXPECT_EQ(1, b->CountOf(ViewEventKind::PointerEntered));
+}
+
+// A touchpad reports a notch in fractions: they add up to one event per whole notch, and a
+// turn the other way drops what was gathered.
+TEST_F(HostMouseTest, PartialWheelReportsAddUpToWholeNotches)
+{
+    struct Step {
+        short delta;
+        int events;      // WheelRotated events so far
+        uintptr_t last;  // the direction of the last one
+    };
+    const Step kSteps[] = {
+        {30, 0, 0}, {30, 0, 0}, {30, 0, 0}, {30, 1, 0}, // four quarters make one notch up
+        {90, 1, 0},                                     // three quarters gathered
+        {-40, 1, 0}, {-40, 1, 0},                       // turned: the gathered ones are gone
+        {-40, 2, 1},                                    // three down-thirds make one notch down
+        {-1, 2, 1},
+    };
+    const LPARAM where = ScreenAt(150, 50);
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.delta);
+        Send(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(step.delta)), where);
+        EXPECT_EQ(step.events, b->CountOf(ViewEventKind::WheelRotated));
+        if (step.events > 0)
+            EXPECT_EQ(step.last, b->LastOf(ViewEventKind::WheelRotated)->wParam);
+    }
 }
 
 TEST_F(HostMouseTest, ADoubleClickCapturesAndPressesWithoutTakingTheFocus)
