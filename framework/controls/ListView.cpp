@@ -8,6 +8,7 @@
 #include "framework/controls/ListHeaderView.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/DecimalText.h"
+#include "framework/views/InputEnvironment.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
@@ -195,14 +196,14 @@ void ListView::HandleEvent(ViewEvent& event)
             if (scrollSelect_)
                 StepSelection(selectedIndex_ < 0 ? SelectableFrom(0, true) : SelectableFrom(selectedIndex_ - 1, false));
             else
-                ScrollLineUp();
+                ScrollByWheel(false);
             return;
         }
         if (event.WParam == 1) {
             if (scrollSelect_)
                 StepSelection(SelectableFrom(selectedIndex_ < 0 ? 0 : selectedIndex_ + 1, true));
             else
-                ScrollLineDown();
+                ScrollByWheel(true);
             return;
         }
         break;
@@ -329,6 +330,18 @@ void ListView::SetChildSpacing(int32_t spacing) { body_->SetChildSpacing(spacing
 SIZE ListView::GetScrollOffset() const { return body_->GetScrollOffset(); }
 SIZE ListView::GetScrollExtent() const { return body_->GetScrollExtent(); }
 void ListView::SetScrollOffset(SIZE offset) { body_->SetScrollOffset(offset); }
+// As many lines a notch as the user set, or a page.
+void ListView::ScrollByWheel(bool towardsEnd)
+{
+    const UINT lines = ActiveInputEnvironment().GetWheelScrollLines();
+    if (lines == WHEEL_PAGESCROLL) {
+        towardsEnd ? body_->ScrollPageDown() : body_->ScrollPageUp();
+        return;
+    }
+    for (UINT line = 0; line < lines && line < 100; ++line)
+        towardsEnd ? ScrollLineDown() : ScrollLineUp();
+}
+
 void ListView::ScrollLineUp() { body_->ScrollLineUp(); }
 void ListView::ScrollLineDown() { body_->ScrollLineDown(); }
 void ListView::ScrollPageUp() { body_->ScrollPageUp(); }

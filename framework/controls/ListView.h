@@ -102,6 +102,8 @@ public:
     void UpdateColumns();
 
 private:
+    // One notch of the wheel on a list that scrolls with it.
+    void ScrollByWheel(bool towardsEnd);
     enum class ChildRole { Header, HeaderItem, Row };
     ChildRole RoleOf(BaseView* view) const;
     // Rows from `first` on learn their positions again.

@@ -16,6 +16,14 @@ const InputEnvironment* installed = &kSystemEnvironment;
 
 } // namespace
 
+UINT InputEnvironment::GetWheelScrollLines() const
+{
+    UINT lines = 3;
+    if (!::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0))
+        lines = 3;
+    return lines;
+}
+
 const InputEnvironment& ActiveInputEnvironment()
 {
     return *installed;

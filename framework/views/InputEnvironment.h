@@ -18,6 +18,8 @@ public:
     // As ::GetKeyState: negative while the key is down.
     virtual SHORT GetKeyState(int virtualKey) const = 0;
     virtual DWORD GetTickCount() const = 0;
+    // Lines one notch of the wheel scrolls, as the user set it: WHEEL_PAGESCROLL for a page.
+    virtual UINT GetWheelScrollLines() const;
 
 protected:
     ~InputEnvironment() = default;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/core/FontEntry.h"
+#include "framework/views/InputEnvironment.h"
 #include "framework/views/ScrollBarView.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
@@ -15,6 +16,8 @@ namespace DIDizozodor {
 namespace {
 
 constexpr int32_t kLineStep = 8;
+// A setting past a screenful of lines scrolls no further than this many a notch.
+constexpr UINT kMaxWheelLines = 100;
 
 int32_t HeldSum(int64_t value, int64_t step)
 {
@@ -269,9 +272,17 @@ void ViewContainer::HandleEvent(ViewEvent& event)
         // Over the horizontal bar the wheel scrolls sideways even beside a vertical bar.
         const bool sideways =
             horizontal != nullptr && (vertical == nullptr || ::PtInRect(&horizontal->GetBounds(), event.Point));
-        if (sideways)
+        if (sideways) {
             towardsEnd ? ScrollLineRight() : ScrollLineLeft();
-        else
+            return;
+        }
+        // As many lines a notch as the user set, or a page.
+        const UINT lines = ActiveInputEnvironment().GetWheelScrollLines();
+        if (lines == WHEEL_PAGESCROLL) {
+            towardsEnd ? ScrollPageDown() : ScrollPageUp();
+            return;
+        }
+        for (UINT line = 0; line < lines && line < kMaxWheelLines; ++line)
             towardsEnd ? ScrollLineDown() : ScrollLineUp();
         return;
     }

@@ -165,8 +165,10 @@ public:
         return virtualKey >= 0 && virtualKey < 256 && held[virtualKey] ? static_cast<SHORT>(-0x8000) : 0;
     }
     DWORD GetTickCount() const override { return now; }
+    UINT GetWheelScrollLines() const override { return wheelLines; }
 
     POINT cursor = {0, 0};
+    UINT wheelLines = 1;
     bool held[256] = {};
     DWORD now = 1000;
 };

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 
+
 #include "framework/views/INotifyUI.h"
+#include "framework/views/InputEnvironment.h"
 #include "framework/views/Notification.h"
 #include "framework/views/ScrollBarView.h"
 #include "framework/views/VerticalLayout.h"
@@ -252,6 +254,8 @@ TEST_F(ScrollTest, TheWheelScrollsSidewaysOverTheHorizontalBar)
     EXPECT_RECT((RECT{0, 184, 84, 200}), horizontal->GetBounds());
     EXPECT_EQ(416, horizontal->GetScrollLimit());
 
+    HostTest::FakeInput oneLineANotch;
+    const InputEnvironmentScope input(oneLineANotch);
     ViewEvent overBar = Event(ViewEventKind::WheelRotated, 0, POINT{40, 190}, 1);
     list->DispatchEvent(overBar);
     EXPECT_EQ(8, list->GetScrollOffset().cx);
@@ -269,6 +273,36 @@ TEST_F(ScrollTest, TheWheelScrollsSidewaysOverTheHorizontalBar)
     ViewEvent unscrolled = Event(ViewEventKind::WheelRotated, 0, POINT{40, 40}, 1);
     list->DispatchEvent(unscrolled);
     EXPECT_EQ(1, root->CountOf(ViewEventKind::WheelRotated));
+}
+
+// One notch scrolls as many lines as the user set, or a page.
+TEST_F(ScrollTest, TheWheelScrollsTheLinesANotchTheUserSet)
+{
+    list->ConfigureScrollBars(true, false);
+    auto* tall = new ProbeView(L"tall");
+    tall->SetPresetHeight(5000);
+    list->AppendChild(tall);
+    LayOut();
+    ASSERT_TRUE(Bar().IsShown());
+    const int32_t page = list->GetBounds().bottom - list->GetBounds().top;
+    struct Case {
+        UINT lines;
+        int32_t scrolled;
+    };
+    const Case kCases[] = {{1, Line()}, {3, 3 * Line()}, {0, 0}, {WHEEL_PAGESCROLL, page}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.lines);
+        HostTest::FakeInput setting;
+        setting.wheelLines = c.lines;
+        const InputEnvironmentScope input(setting);
+        list->SetScrollOffset(SIZE{0, 0});
+        ViewEvent down = Event(ViewEventKind::WheelRotated, 0, POINT{40, 40}, 1);
+        list->DispatchEvent(down);
+        EXPECT_EQ(c.scrolled, list->GetScrollOffset().cy);
+        ViewEvent up = Event(ViewEventKind::WheelRotated, 0, POINT{40, 40}, 0);
+        list->DispatchEvent(up);
+        EXPECT_EQ(0, list->GetScrollOffset().cy);
+    }
 }
 
 TEST_F(ScrollTest, PointerEventsGoToTheParentWhileTheContainerTakesNoMouse)
