@@ -1,0 +1,225 @@
+// The combo box on a real window under the real keyboard: the selection it refuses, the
+// notifications it raises and when, the list closing before its rows change, a layout while
+// open, and the keys that reach and open it.
+
+#include "framework/controls/ComboBoxView.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/controls/CComboWnd.h"
+#include "framework/controls/ListLabelElementView.h"
+#include "framework/views/VerticalLayout.h"
+#include "framework/views/ViewHost.h"
+#include "support/views/NotificationLog.h"
+#include "support/views/ProbeView.h"
+#include "support/views/RealKeyboard.h"
+#include "tests/framework/controls/EditFieldFixture.h"
+#include "tests/framework/views/HostTestWindow.h"
+
+using namespace DIDizozodor;
+using namespace HostTest;
+
+namespace {
+
+constexpr uintptr_t kNoSelection = static_cast<uintptr_t>(static_cast<intptr_t>(-1));
+
+class ComboBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ParkRealCursor();
+        ASSERT_NE(nullptr, window.Create(40, 40, 300, 240));
+        host.AttachWindow(window.Handle());
+        root = new ProbeContainer(L"root", RECT{0, 0, 300, 240});
+        combo = root->Add(new ComboBoxView);
+        combo->SetBounds(RECT{20, 20, 220, 44}, false);
+        for (int i = 0; i < 3; ++i)
+            AddRow();
+        ASSERT_TRUE(host.AttachRoot(root));
+        ::SetForegroundWindow(window.Handle());
+        PumpMessages();
+    }
+    void TearDown() override
+    {
+        ParkRealCursor();
+        PumpMessages();
+    }
+
+    ListLabelElementView* AddRow()
+    {
+        auto* row = new ListLabelElementView;
+        row->SetViewText((L"row " + std::to_wstring(combo->ChildCount())).c_str());
+        row->SetPresetHeight(20);
+        EXPECT_TRUE(combo->AppendChild(row));
+        return row;
+    }
+    HWND ListHandle() const { return combo->ListWindow() != nullptr ? combo->ListWindow()->Handle() : nullptr; }
+    bool WaitOpen()
+    {
+        return PumpLoopUntil([&] { return ListHandle() != nullptr && ::GetFocus() == ListHandle(); });
+    }
+    bool WaitClosed()
+    {
+        return PumpLoopUntil([&] { return !combo->IsListOpen(); });
+    }
+    bool RowsAreHome() const
+    {
+        for (int32_t i = 0; i < combo->ChildCount(); ++i) {
+            if (combo->ChildAt(i)->GetHost() != &host || combo->ChildAt(i)->GetParentView() != combo)
+                return false;
+        }
+        return true;
+    }
+    static bool Press(const std::wstring& name, std::vector<WORD> keys)
+    {
+        RealKeyboard keyboard;
+        return keyboard.Key(name, std::move(keys)).Send();
+    }
+
+    ViewHost host;
+    HostTestWindow window{host};
+    ProbeContainer* root = nullptr;
+    ComboBoxView* combo = nullptr;
+    NotificationLog log{host};
+};
+
+TEST_F(ComboBoxTest, AnIndexThatIsNoRowIsRefusedAndLeavesNoSelection)
+{
+    struct Case {
+        int32_t index;
+        bool accepted;
+    };
+    const Case kCases[] = {{2, true}, {-1, false}, {1, true}, {3, false}, {0, true}, {99, false}, {0, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(c.accepted, combo->SelectItem(c.index, false, false));
+        EXPECT_EQ(c.accepted ? c.index : -1, combo->SelectedIndex());
+    }
+    EXPECT_STREQ(L"row 0", combo->GetViewText().Text());
+}
+
+TEST_F(ComboBoxTest, EscapeBackToNothingSelectedIsReported)
+{
+    ASSERT_TRUE(combo->ActivateView());
+    ASSERT_TRUE(WaitOpen());
+    ASSERT_TRUE(Press(L"Down", {VK_DOWN}));
+    ASSERT_TRUE(PumpLoopUntil([&] { return combo->SelectedIndex() == 0; }));
+    EXPECT_TRUE(combo->IsListOpen());
+    log.Clear();
+    ASSERT_TRUE(Press(L"Escape", {VK_ESCAPE}));
+    ASSERT_TRUE(WaitClosed());
+    EXPECT_EQ(-1, combo->SelectedIndex());
+    ASSERT_EQ(1, log.CountOf(L"itemselect"));
+    for (const HeardNotification& heard : log.heard) {
+        if (heard.kind == L"itemselect") {
+            EXPECT_EQ(kNoSelection, heard.wParam);
+            EXPECT_EQ(0, heard.lParam);
+        }
+    }
+    EXPECT_TRUE(RowsAreHome());
+}
+
+TEST_F(ComboBoxTest, DropdownComesBeforeTheRowsMoveSoRowsAddedThenShow)
+{
+    ListLabelElementView* added = nullptr;
+    log.onHeard = [&](const HeardNotification& heard) {
+        if (heard.kind == L"dropdown") {
+            EXPECT_FALSE(combo->IsListOpen());
+            added = AddRow();
+        }
+    };
+    ASSERT_TRUE(combo->ActivateView());
+    ASSERT_TRUE(WaitOpen());
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ(&combo->ListWindow()->ListHost(), added->GetHost());
+    EXPECT_EQ(4, combo->ListWindow()->ListLayout()->ChildCount());
+    ASSERT_TRUE(Press(L"Return", {VK_RETURN}));
+    ASSERT_TRUE(WaitClosed());
+    EXPECT_TRUE(RowsAreHome());
+}
+
+TEST_F(ComboBoxTest, AnyChangeToTheRowsClosesTheListFirst)
+{
+    struct Change {
+        const char* name;
+        std::function<void(ComboBoxView&)> apply;
+        int32_t countAfter;
+    };
+    const Change kChanges[] = {
+        {"remove at", [](ComboBoxView& c) { EXPECT_TRUE(c.RemoveChildAt(0)); }, 2},
+        {"remove", [](ComboBoxView& c) { EXPECT_TRUE(c.RemoveChild(c.ChildAt(2))); }, 2},
+        {"remove all", [](ComboBoxView& c) { c.RemoveAllChildren(); }, 0},
+        {"append", [](ComboBoxView& c) { EXPECT_TRUE(c.AppendChild(new ListLabelElementView)); }, 4},
+        {"insert", [](ComboBoxView& c) { EXPECT_TRUE(c.InsertChild(new ListLabelElementView, 1)); }, 4},
+        {"move", [](ComboBoxView& c) { EXPECT_TRUE(c.MoveChildTo(c.ChildAt(0), 2)); }, 3},
+    };
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        combo->RemoveAllChildren();
+        for (int i = 0; i < 3; ++i)
+            AddRow();
+        ASSERT_TRUE(combo->ActivateView());
+        ASSERT_TRUE(WaitOpen());
+        change.apply(*combo);
+        EXPECT_FALSE(combo->IsListOpen());
+        EXPECT_EQ(change.countAfter, combo->ChildCount());
+        EXPECT_TRUE(RowsAreHome());
+        PumpMessages();
+        EXPECT_EQ(0, combo->BoxState() & ComboBoxView::StatePushed);
+    }
+}
+
+TEST_F(ComboBoxTest, RowsRemovedByTheItemselectListenerAreNoLongerInTheList)
+{
+    log.onHeard = [&](const HeardNotification& heard) {
+        if (heard.kind == L"itemselect")
+            combo->RemoveAllChildren();
+    };
+    ASSERT_TRUE(combo->ActivateView());
+    ASSERT_TRUE(WaitOpen());
+    const HWND list = ListHandle();
+    ASSERT_TRUE(Press(L"Down", {VK_DOWN}));
+    ASSERT_TRUE(PumpLoopUntil([&] { return combo->ChildCount() == 0; }));
+    EXPECT_FALSE(combo->IsListOpen());
+    ASSERT_TRUE(PumpLoopUntil([&] { return !::IsWindow(list); }));
+    EXPECT_EQ(-1, combo->SelectedIndex());
+}
+
+TEST_F(ComboBoxTest, ALayoutWhileOpenKeepsTheRowsInTheList)
+{
+    ASSERT_TRUE(combo->ActivateView());
+    ASSERT_TRUE(WaitOpen());
+    ASSERT_TRUE(PumpLoopUntil([&] { return combo->ChildAt(1)->GetBounds().bottom > 0; }));
+    const RECT placed = combo->ChildAt(1)->GetBounds();
+    combo->SetBounds(RECT{20, 20, 220, 44}, true);
+    const RECT after = combo->ChildAt(1)->GetBounds();
+    EXPECT_TRUE(::EqualRect(&placed, &after));
+    ASSERT_TRUE(Press(L"Return", {VK_RETURN}));
+    ASSERT_TRUE(WaitClosed());
+    EXPECT_TRUE(::IsRectEmpty(&combo->ChildAt(1)->GetBounds()));
+}
+
+TEST_F(ComboBoxTest, TabReachesTheBoxAndAltDownOrF4OpensIt)
+{
+    ASSERT_TRUE(Press(L"Tab", {VK_TAB}));
+    ASSERT_TRUE(PumpLoopUntil([&] { return combo->HasFocus(); }));
+    struct Opener {
+        const wchar_t* name;
+        std::vector<WORD> keys;
+    };
+    const Opener kOpeners[] = {{L"alt+Down", {VK_MENU, VK_DOWN}}, {L"F4", {VK_F4}}};
+    for (const Opener& opener : kOpeners) {
+        SCOPED_TRACE(opener.name);
+        ASSERT_TRUE(Press(opener.name, opener.keys));
+        ASSERT_TRUE(WaitOpen());
+        ASSERT_TRUE(Press(L"Escape", {VK_ESCAPE}));
+        ASSERT_TRUE(WaitClosed());
+        ASSERT_TRUE(PumpLoopUntil([&] { return combo->HasFocus(); }));
+    }
+}
+
+} // namespace
