@@ -3,11 +3,13 @@
 #include <cwchar>
 
 #include "framework/controls/CComboWnd.h"
+#include "framework/controls/ListInfoAttributes.h"
 #include "framework/core/FontEntry.h"
 #include "framework/render/portable/DecimalText.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
+#include "framework/views/portable/LabelAttributeTable.h"
 #include "framework/views/portable/ViewAttributeTable.h"
 
 namespace DIDizozodor {
@@ -23,22 +25,6 @@ IListItemUI* ItemOf(BaseView* view)
 bool Is(const wchar_t* name, const wchar_t* known)
 {
     return std::wcscmp(name, known) == 0;
-}
-
-// Numbers separated by commas; missing ones stay 0.
-void ReadNumbers(const wchar_t* text, int32_t* numbers, int count)
-{
-    const wchar_t* at = text != nullptr ? text : L"";
-    for (int i = 0; i < count; ++i) {
-        const wchar_t* stop = at;
-        numbers[i] = ReadDecimalInt(at, nullptr, &stop);
-        at = stop;
-        while (*at == L' ')
-            ++at;
-        if (*at != L',')
-            return;
-        ++at;
-    }
 }
 
 int32_t DefaultFontHeight(ViewHost* host)
@@ -253,8 +239,8 @@ void ComboBoxView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
         }
     }
     if (Is(name, L"textpadding")) {
-        int32_t numbers[4] = {};
-        ReadNumbers(value, numbers, 4);
+        int32_t numbers[4];
+        ReadDecimalIntList(value, TextEnd(value), numbers, 4);
         boxTextPadding_ = RECT{numbers[0], numbers[1], numbers[2], numbers[3]};
         InvalidateView();
     } else if (Is(name, L"showtext")) {
@@ -263,13 +249,16 @@ void ComboBoxView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
     } else if (Is(name, L"dropbox")) {
         dropBoxAttributes_ = value != nullptr ? value : L"";
     } else if (Is(name, L"dropboxsize")) {
-        int32_t numbers[2] = {};
-        ReadNumbers(value, numbers, 2);
+        int32_t numbers[2];
+        ReadDecimalIntList(value, TextEnd(value), numbers, 2);
         dropBoxSize_ = SIZE{numbers[0], numbers[1]};
     } else if (Is(name, L"itemfont")) {
-        int32_t numbers[1] = {};
-        ReadNumbers(value, numbers, 1);
-        listInfo_.fontId = numbers[0];
+        listInfo_.fontId = ReadDecimalInt(value, TextEnd(value), nullptr);
+    } else if (Is(name, L"itemalign")) {
+        listInfo_.textStyle = ApplyHorizontalAlignText(listInfo_.textStyle, value);
+    } else if (ApplyListInfoAttribute(listInfo_, name, value) != ListInfoChange::NotAnItemAttribute) {
+        // The rows are measured when the list opens; only the box's own text shows now.
+        InvalidateView();
     } else {
         ViewContainer::ApplyAttribute(name, value);
     }

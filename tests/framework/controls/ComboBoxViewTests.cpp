@@ -5,14 +5,17 @@
 #include "framework/controls/ComboBoxView.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/controls/CComboWnd.h"
+#include "framework/controls/ControlTags.h"
 #include "framework/controls/ListLabelElementView.h"
 #include "framework/views/VerticalLayout.h"
+#include "framework/views/XMLLayoutBuilder.h"
 #include "framework/views/ViewHost.h"
 #include "support/views/NotificationLog.h"
 #include "support/views/ProbeView.h"
@@ -220,6 +223,71 @@ TEST_F(ComboBoxTest, TabReachesTheBoxAndAltDownOrF4OpensIt)
         ASSERT_TRUE(WaitClosed());
         ASSERT_TRUE(PumpLoopUntil([&] { return combo->HasFocus(); }));
     }
+}
+
+TEST_F(ComboBoxTest, TheComboTagBuildsABoxWithItsRowsAndAttributes)
+{
+    InstallControlTags();
+    XMLLayoutBuilder builder;
+    std::unique_ptr<BaseView> view(builder.LoadLayout(
+        L"<Window><Combo dropboxsize=\"120,80\" itemselectedbkcolor=\"#FF0000FF\" itemalign=\"right\" "
+        L"itemtextpadding=\"1,2,3,4\"><ListLabelElement text=\"one\"/>"
+        L"<ListLabelElement text=\"two\" selected=\"true\"/></Combo></Window>",
+        nullptr, &host, nullptr));
+    ASSERT_NE(nullptr, view.get());
+    auto* built = static_cast<ComboBoxView*>(view->QueryViewInterface(L"Combo"));
+    ASSERT_EQ(view.get(), built);
+    EXPECT_STREQ(L"ComboBoxView", built->GetTypeName());
+    EXPECT_EQ(static_cast<IListOwnerUI*>(built), view->QueryViewInterface(L"IListOwner"));
+    EXPECT_EQ(2, built->ChildCount());
+    EXPECT_EQ(1, built->SelectedIndex());
+    EXPECT_STREQ(L"two", built->GetViewText().Text());
+    EXPECT_EQ(120, built->DropBoxSize().cx);
+    EXPECT_EQ(80, built->DropBoxSize().cy);
+    EXPECT_EQ(0xFF0000FFu, built->ListInfo()->selectedBkColor);
+    EXPECT_EQ(static_cast<uint32_t>(DT_RIGHT), built->ListInfo()->textStyle & (DT_CENTER | DT_RIGHT));
+    EXPECT_EQ(4, built->ListInfo()->textPadding.bottom);
+}
+
+TEST_F(ComboBoxTest, ArrowKeysOnTheClosedBoxSelectWithoutOpening)
+{
+    combo->TakeFocus();
+    ASSERT_TRUE(PumpLoopUntil([&] { return combo->HasFocus(); }));
+    ASSERT_TRUE(Press(L"Down", {VK_DOWN}));
+    ASSERT_TRUE(PumpLoopUntil([&] { return combo->SelectedIndex() == 0; }));
+    ASSERT_TRUE(Press(L"End", {VK_END}));
+    ASSERT_TRUE(PumpLoopUntil([&] { return combo->SelectedIndex() == 2; }));
+    ASSERT_TRUE(Press(L"Up", {VK_UP}));
+    ASSERT_TRUE(PumpLoopUntil([&] { return combo->SelectedIndex() == 1; }));
+    EXPECT_FALSE(combo->IsListOpen());
+    EXPECT_EQ(3, log.CountOf(L"itemselect"));
+    EXPECT_EQ(0, log.CountOf(L"dropdown"));
+}
+
+TEST_F(ComboBoxTest, RemovingTheSelectedRowSelectsTheOneThatTookItsPlace)
+{
+    ASSERT_TRUE(combo->SelectItem(1, false, false));
+    static_cast<ListLabelElementView*>(combo->ChildAt(2))->SetEnabledState(false);
+    EXPECT_TRUE(combo->RemoveChildAt(1));
+    // The row that moved up is disabled: the nearest selectable one before it is taken.
+    EXPECT_EQ(0, combo->SelectedIndex());
+    ASSERT_EQ(1, log.CountOf(L"itemselect"));
+    EXPECT_EQ(0u, log.heard.back().wParam);
+    EXPECT_EQ(1, static_cast<IListItemUI*>(combo->ChildAt(1)->QueryViewInterface(L"ListItem"))->ItemIndex());
+}
+
+TEST_F(ComboBoxTest, DeletingTheBoxWhileOpenClosesTheListFirst)
+{
+    ASSERT_TRUE(combo->ActivateView());
+    ASSERT_TRUE(WaitOpen());
+    const HWND list = ListHandle();
+    // The removed box may be deleted only once the current message is done.
+    ASSERT_TRUE(root->RemoveChild(combo));
+    combo = nullptr;
+    EXPECT_TRUE(PumpLoopUntil([&] { return !::IsWindow(list); }));
+    ::InvalidateRect(window.Handle(), nullptr, TRUE);
+    ::UpdateWindow(window.Handle());
+    PumpMessages();
 }
 
 } // namespace
