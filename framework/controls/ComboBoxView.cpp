@@ -5,6 +5,7 @@
 #include "framework/controls/CComboWnd.h"
 #include "framework/controls/ListInfoAttributes.h"
 #include "framework/core/FontEntry.h"
+#include "framework/core/OwnedHandle.h"
 #include "framework/render/portable/DecimalText.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
@@ -34,12 +35,12 @@ int32_t DefaultFontHeight(ViewHost* host)
         return 0;
     if (entry->HasMetrics())
         return entry->metrics.tmHeight;
+    // Not measured yet: the host window's DC measures it as the window will draw it.
     TEXTMETRICW metrics = {};
-    if (HDC dc = ::GetDC(nullptr)) {
-        const HGDIOBJ old = ::SelectObject(dc, entry->font.get());
-        (void)::GetTextMetricsW(dc, &metrics);
-        ::SelectObject(dc, old);
-        ::ReleaseDC(nullptr, dc);
+    const WindowDeviceContext dc(host->WindowHandle());
+    if (dc) {
+        const SelectedObject font(dc.get(), entry->font.get());
+        (void)::GetTextMetricsW(dc.get(), &metrics);
     }
     return metrics.tmHeight;
 }

@@ -14,6 +14,7 @@
 #include "framework/controls/CComboWnd.h"
 #include "framework/controls/ControlTags.h"
 #include "framework/controls/ListLabelElementView.h"
+#include "framework/core/FontEntry.h"
 #include "framework/views/VerticalLayout.h"
 #include "framework/views/XMLLayoutBuilder.h"
 #include "framework/views/ViewHost.h"
@@ -27,8 +28,6 @@ using namespace DIDizozodor;
 using namespace HostTest;
 
 namespace {
-
-constexpr uintptr_t kNoSelection = static_cast<uintptr_t>(static_cast<intptr_t>(-1));
 
 class ComboBoxTest : public ::testing::Test {
 protected:
@@ -105,25 +104,42 @@ TEST_F(ComboBoxTest, AnIndexThatIsNoRowIsRefusedAndLeavesNoSelection)
     EXPECT_STREQ(L"row 0", combo->GetViewText().Text());
 }
 
-TEST_F(ComboBoxTest, EscapeBackToNothingSelectedIsReported)
+TEST_F(ComboBoxTest, EscapeRestoresTheSelectionAtOpenAndReportsItEvenWhenItWasNone)
 {
-    ASSERT_TRUE(combo->ActivateView());
-    ASSERT_TRUE(WaitOpen());
-    ASSERT_TRUE(Press(L"Down", {VK_DOWN}));
-    ASSERT_TRUE(PumpLoopUntil([&] { return combo->SelectedIndex() == 0; }));
-    EXPECT_TRUE(combo->IsListOpen());
-    log.Clear();
-    ASSERT_TRUE(Press(L"Escape", {VK_ESCAPE}));
-    ASSERT_TRUE(WaitClosed());
-    EXPECT_EQ(-1, combo->SelectedIndex());
-    ASSERT_EQ(1, log.CountOf(L"itemselect"));
-    for (const HeardNotification& heard : log.heard) {
-        if (heard.kind == L"itemselect") {
-            EXPECT_EQ(kNoSelection, heard.wParam);
-            EXPECT_EQ(0, heard.lParam);
+    for (const int32_t atOpen : {-1, 1}) {
+        SCOPED_TRACE(atOpen);
+        (void)combo->SelectItem(atOpen, false, false);
+        ASSERT_TRUE(combo->ActivateView());
+        ASSERT_TRUE(WaitOpen());
+        ASSERT_TRUE(Press(L"Down", {VK_DOWN}));
+        ASSERT_TRUE(PumpLoopUntil([&] { return combo->SelectedIndex() == atOpen + 1; }));
+        EXPECT_TRUE(combo->IsListOpen());
+        log.Clear();
+        ASSERT_TRUE(Press(L"Escape", {VK_ESCAPE}));
+        ASSERT_TRUE(WaitClosed());
+        EXPECT_EQ(atOpen, combo->SelectedIndex());
+        ASSERT_EQ(1, log.CountOf(L"itemselect"));
+        for (const HeardNotification& heard : log.heard) {
+            if (heard.kind == L"itemselect") {
+                EXPECT_EQ(static_cast<uintptr_t>(static_cast<intptr_t>(atOpen)), heard.wParam);
+                EXPECT_EQ(atOpen + 1, heard.lParam);
+            }
         }
+        EXPECT_TRUE(RowsAreHome());
     }
-    EXPECT_TRUE(RowsAreHome());
+}
+
+TEST_F(ComboBoxTest, WithoutAPresetHeightTheBoxIsTheDefaultFontAndTwelvePixelsHigh)
+{
+    TEXTMETRICW metrics = {};
+    HDC dc = ::GetDC(window.Handle());
+    const HGDIOBJ old = ::SelectObject(dc, host.DefaultFontEntry()->font.get());
+    ASSERT_TRUE(::GetTextMetricsW(dc, &metrics));
+    ::SelectObject(dc, old);
+    ::ReleaseDC(window.Handle(), dc);
+    EXPECT_EQ(metrics.tmHeight + 12, combo->MeasureSize(SIZE{300, 240}).cy);
+    combo->SetPresetHeight(30);
+    EXPECT_EQ(30, combo->MeasureSize(SIZE{300, 240}).cy);
 }
 
 TEST_F(ComboBoxTest, DropdownComesBeforeTheRowsMoveSoRowsAddedThenShow)
@@ -214,7 +230,8 @@ TEST_F(ComboBoxTest, TabReachesTheBoxAndAltDownOrF4OpensIt)
         const wchar_t* name;
         std::vector<WORD> keys;
     };
-    const Opener kOpeners[] = {{L"alt+Down", {VK_MENU, VK_DOWN}}, {L"F4", {VK_F4}}};
+    // Escape right after an Alt+Down open is the case where a lone-Alt menu mode would eat it.
+    const Opener kOpeners[] = {{L"F4", {VK_F4}}, {L"alt+Down", {VK_MENU, VK_DOWN}}};
     for (const Opener& opener : kOpeners) {
         SCOPED_TRACE(opener.name);
         ASSERT_TRUE(Press(opener.name, opener.keys));
