@@ -178,6 +178,8 @@ LRESULT CComboWnd::Route(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         break;
     case WM_SYSKEYDOWN:
+        if (wParam == VK_MENU)
+            altPressSeen_ = true;
         if (OnKeyDown(wParam, true)) {
             // The default procedure also learns that a key came with the Alt, so it does not
             // take the Alt's release for a lone Alt and enter menu mode.
@@ -192,6 +194,11 @@ LRESULT CComboWnd::Route(UINT message, WPARAM wParam, LPARAM lParam)
         // window, whose next key would then come as an Alt chord.
         if (closeOnAltRelease_ && wParam == VK_MENU)
             CloseSoon();
+        // The release of an Alt pressed in the owner window, with the Alt+Down that opened
+        // the list, is no lone Alt: default processing would start menu mode, which eats the
+        // next key (the Escape or Return meant for the list).
+        if (wParam == VK_MENU && !altPressSeen_)
+            return 0;
         break;
     case WM_MOUSEWHEEL: {
         ViewEvent event;

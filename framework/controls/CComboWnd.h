@@ -91,6 +91,8 @@ private:
     bool rowsOut_ = false;
     bool closing_ = false;
     bool closeOnAltRelease_ = false;
+    // An Alt went down while this window had the keys.
+    bool altPressSeen_ = false;
     // Set while the window is being made, so a failed creation can tell whether the wrapper
     // is already gone.
     bool* goneWhileOpening_ = nullptr;

@@ -1,5 +1,6 @@
 #include "framework/controls/ControlTags.h"
 
+#include "framework/controls/ComboBoxView.h"
 #include "framework/controls/EditView.h"
 #include "framework/controls/GifAnimationView.h"
 #include "framework/controls/ListContainerElementView.h"
@@ -25,6 +26,7 @@ BaseView* Make()
 
 void InstallControlTags()
 {
+    (void)AddLayoutTag(L"Combo", &Make<ComboBoxView>);
     (void)AddLayoutTag(L"Edit", &Make<EditView>);
     (void)AddLayoutTag(L"GifAnim", &Make<GifAnimationView>);
     (void)AddLayoutTag(L"List", &Make<ListView>);

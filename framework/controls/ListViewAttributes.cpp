@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "framework/controls/ListHeaderView.h"
-#include "framework/render/portable/ColorMath.h"
+#include "framework/controls/ListInfoAttributes.h"
 #include "framework/render/portable/DecimalText.h"
 #include "framework/views/portable/LabelAttributeTable.h"
 #include "framework/views/portable/ViewAttributeTable.h"
@@ -19,35 +19,6 @@ bool Is(const wchar_t* name, const wchar_t* known)
 {
     return std::wcscmp(name, known) == 0;
 }
-
-struct ColorField {
-    const wchar_t* name;
-    uint32_t ListInfoRecord::*field;
-};
-
-const ColorField kColorFields[] = {
-    {L"itemtextcolor", &ListInfoRecord::textColor},
-    {L"itembkcolor", &ListInfoRecord::bkColor},
-    {L"itemselectedtextcolor", &ListInfoRecord::selectedTextColor},
-    {L"itemselectedbkcolor", &ListInfoRecord::selectedBkColor},
-    {L"itemhottextcolor", &ListInfoRecord::hotTextColor},
-    {L"itemhotbkcolor", &ListInfoRecord::hotBkColor},
-    {L"itemdisabledtextcolor", &ListInfoRecord::disabledTextColor},
-    {L"itemdisabledbkcolor", &ListInfoRecord::disabledBkColor},
-    {L"itemlinecolor", &ListInfoRecord::lineColor},
-};
-
-struct ImageField {
-    const wchar_t* name;
-    ImageDescriptor ListInfoRecord::*field;
-};
-
-const ImageField kImageFields[] = {
-    {L"itembkimage", &ListInfoRecord::bkImage},
-    {L"itemselectedimage", &ListInfoRecord::selectedImage},
-    {L"itemhotimage", &ListInfoRecord::hotImage},
-    {L"itemdisabledimage", &ListInfoRecord::disabledImage},
-};
 
 } // namespace
 
@@ -81,38 +52,16 @@ void ListView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
 
 void ListView::ApplyListAttribute(const wchar_t* name, const wchar_t* value)
 {
-    if (Is(name, L"itemtextpadding")) {
-        int32_t numbers[4];
-        ReadDecimalIntList(value, TextEnd(value), numbers, 4);
-        listInfo_.textPadding = RECT{numbers[0], numbers[1], numbers[2], numbers[3]};
+    switch (ApplyListInfoAttribute(listInfo_, name, value)) {
+    case ListInfoChange::Relayout:
         RequestLayout();
         return;
-    }
-    for (const ColorField& color : kColorFields) {
-        if (Is(name, color.name)) {
-            listInfo_.*color.field = ParseColorText(value);
-            InvalidateView();
-            return;
-        }
-    }
-    for (const ImageField& image : kImageFields) {
-        if (Is(name, image.name)) {
-            if ((listInfo_.*image.field).Assign(value))
-                InvalidateView();
-            return;
-        }
-    }
-    if (Is(name, L"itemaltbk")) {
-        listInfo_.alternateBk = ReadAttributeBool(value);
+    case ListInfoChange::Repaint:
         InvalidateView();
-    } else if (Is(name, L"itemshowhtml")) {
-        const bool on = ReadAttributeBool(value);
-        if (on != listInfo_.showHtml) {
-            listInfo_.showHtml = on;
-            RequestLayout();
-        }
-    } else {
+        return;
+    case ListInfoChange::NotAnItemAttribute:
         VerticalLayout::ApplyAttribute(name, value);
+        return;
     }
 }
 
