@@ -11,6 +11,7 @@
 
 #include "framework/controls/ControlTags.h"
 #include "framework/controls/ListContainerElementView.h"
+#include "framework/views/InputEnvironment.h"
 #include "framework/views/XMLLayoutBuilder.h"
 #include "tests/framework/controls/ListFixture.h"
 
@@ -169,6 +170,37 @@ TEST_F(ListTest, KeysAndTheWheelMoveTheSelectionOnlyWhereARowCanTakeIt)
         EXPECT_EQ(c.expected, list->SelectedIndex());
         EXPECT_EQ(c.itemSelects, log.CountOf(ListNotification::kItemSelect));
         EXPECT_EQ(c.expected < 0 ? std::vector<int>{} : std::vector<int>{c.expected}, ShownSelected());
+    }
+}
+
+// Without "scrollselect" one notch scrolls the rows by the lines the user set, or a page, and
+// leaves the selection.
+TEST_F(ListTest, TheWheelScrollsTheLinesANotchTheUserSet)
+{
+    list->ConfigureScrollBars(true, false);
+    AddRows(60);
+    Layout();
+    ASSERT_TRUE(list->SelectItem(0, false, false));
+    list->ScrollLineDown();
+    const int32_t line = list->GetScrollOffset().cy;
+    ASSERT_GT(line, 0);
+    list->SetScrollOffset(SIZE{0, 0});
+    list->ScrollPageDown();
+    const int32_t page = list->GetScrollOffset().cy;
+    struct Case {
+        UINT lines;
+        int32_t scrolled;
+    };
+    const Case kCases[] = {{1, line}, {3, 3 * line}, {WHEEL_PAGESCROLL, page}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.lines);
+        FakeInput setting;
+        setting.wheelLines = c.lines;
+        const InputEnvironmentScope input(setting);
+        list->SetScrollOffset(SIZE{0, 0});
+        Send(ViewEventKind::WheelRotated, 0, 1);
+        EXPECT_EQ(c.scrolled, list->GetScrollOffset().cy);
+        EXPECT_EQ(0, list->SelectedIndex());
     }
 }
 
