@@ -11,8 +11,7 @@ CoreAudioPreload::~CoreAudioPreload()
 
 bool CoreAudioPreload::Start(ICoreAudioPlatform& platform)
 {
-    madeEnumerator_ = false;
-    foundEndpoint_ = false;
+    // The flags are the thread's to write: a second Start while it runs must not touch them.
     return thread_.Start([this, &platform] { Run(platform); });
 }
 
@@ -24,6 +23,8 @@ void CoreAudioPreload::Finish()
 void CoreAudioPreload::Run(ICoreAudioPlatform& platform)
 {
     // A multithreaded apartment of its own: nothing here is ever handed to another thread.
+    madeEnumerator_ = false;
+    foundEndpoint_ = false;
     const bool comInitialized = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED));
     {
         ComRef<IMMDeviceEnumerator> enumerator;
