@@ -30,13 +30,31 @@ LRESULT CSpectrum::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lPara
 
 void CSpectrum::OnPaint()
 {
-    PAINTSTRUCT paint = {};
-    const HDC dc = ::BeginPaint(hwnd_, &paint);
-    if (dc != nullptr)
-        PaintMeter(dc, paint.rcPaint);
-    // Whatever happened above, the update region is validated here, so that a failed paint
-    // cannot come back as an endless stream of WM_PAINT.
-    ::EndPaint(hwnd_, &paint);
+    // The meter paints ten times a second. BeginPaint makes its DC ready anew for every clip
+    // region (under Wine it recomputes the visible region and selects the default font again,
+    // which re-reads the X resources): about a third of the meter's processor time. The own DC
+    // needs none of that, so the update region is taken and validated here, exactly as it was
+    // read: an area invalidated by the spectrum thread in between stays invalid for the next
+    // WM_PAINT instead of being validated unpainted.
+    if (!updateRegion_)
+        updateRegion_.reset(::CreateRectRgn(0, 0, 0, 0));
+    RECT area = {};
+    if (!updateRegion_ || ::GetUpdateRgn(hwnd_, updateRegion_.get(), FALSE) == ERROR
+        || ::GetRgnBox(updateRegion_.get(), &area) == ERROR) {
+        PAINTSTRUCT paint = {};
+        const HDC dc = ::BeginPaint(hwnd_, &paint);
+        if (dc != nullptr)
+            PaintMeter(dc, paint.rcPaint);
+        // Whatever happened above, the update region is validated here, so that a failed
+        // paint cannot come back as an endless stream of WM_PAINT.
+        ::EndPaint(hwnd_, &paint);
+        return;
+    }
+    ::ValidateRgn(hwnd_, updateRegion_.get());
+    if (::IsRectEmpty(&area))
+        return;
+    const DIDizozodor::WindowDeviceContext dc(hwnd_);
+    PaintMeter(dc.get(), area);
 }
 
 void CSpectrum::PaintMeter(HDC dc, const RECT& area)

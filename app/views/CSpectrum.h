@@ -10,6 +10,7 @@
 #include "app/spectrum/LevelDisplay.h"
 #include "app/views/MeterCanvas.h"
 #include "framework/core/CWindowWnd.h"
+#include "framework/core/OwnedHandle.h"
 
 class CSpectrum : public DIDizozodor::CWindowWnd {
 public:
@@ -33,4 +34,6 @@ private:
 
     const LevelDisplay& levels_;
     MeterCanvas canvas_;
+    // Reused by every paint for the update region.
+    DIDizozodor::GdiObject<HRGN> updateRegion_;
 };
