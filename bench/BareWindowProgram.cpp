@@ -1,7 +1,12 @@
 // The yardstick of the panel's start-up: one window class, one window, one WM_PAINT that
 // fills the client area, closed by WM_CLOSE. Started the same way as the panel.
+// With "--threads N" it also runs N threads that only wait, and with "--back-buffer" it holds
+// a painted 32-bit bitmap of its client area: the yardstick of the panel's memory, which
+// shows what the system charges any program with those threads and that bitmap.
 
 #include <windows.h>
+
+#include <cwchar>
 
 namespace {
 
@@ -25,10 +30,44 @@ LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
 }
 
+DWORD WINAPI WaitForever(void* event)
+{
+    ::WaitForSingleObject(static_cast<HANDLE>(event), INFINITE);
+    return 0;
+}
+
+// The number after "--threads" in the command line, 0 without one.
+int ThreadsAsked(const wchar_t* commandLine)
+{
+    const wchar_t* option = std::wcsstr(commandLine, L"--threads");
+    return option != nullptr ? static_cast<int>(std::wcstol(option + 9, nullptr, 10)) : 0;
+}
+
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int)
 {
+    // Never set: the threads end with the process.
+    HANDLE never = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    for (int i = ThreadsAsked(commandLine); i > 0 && i <= 64; --i) {
+        HANDLE thread = ::CreateThread(nullptr, 0, WaitForever, never, 0, nullptr);
+        if (thread)
+            ::CloseHandle(thread);
+    }
+    void* backBufferBits = nullptr;
+    HBITMAP backBuffer = nullptr;
+    if (std::wcsstr(commandLine, L"--back-buffer") != nullptr) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = 1000;
+        info.bmiHeader.biHeight = -750;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        backBuffer = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &backBufferBits, nullptr, 0);
+        if (backBufferBits)
+            std::wmemset(static_cast<wchar_t*>(backBufferBits), 0x00C8, 1000 * 750 * 2);
+    }
+
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = BareWindowProc;
     windowClass.hInstance = instance;
@@ -42,5 +81,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int)
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0)
         ::DispatchMessageW(&message);
+    if (backBuffer)
+        ::DeleteObject(backBuffer);
     return 0;
 }

@@ -49,11 +49,11 @@ bool Near(COLORREF a, COLORREF b)
 // Seconds from the start of `program` until its window of `className` shows `painted` at the
 // client point `at`; the process is left running in `process`. Negative on time-out.
 double TimeToFirstPaint(const wchar_t* program, const wchar_t* className, POINT at, COLORREF painted,
-                        KernelHandle& process)
+                        KernelHandle& process, const wchar_t* arguments = L"")
 {
     LARGE_INTEGER start, now;
     ::QueryPerformanceCounter(&start);
-    process = StartProcess(SiblingProgram(program));
+    process = StartProcess(SiblingProgram(program) + arguments);
     if (!process)
         return -1;
     for (;;) {
@@ -135,6 +135,21 @@ int main()
         return 1;
     }
     std::printf("private memory after start: %.1f MB (goal <= 8)\n", ProcessPrivateMegabytes(process.get(), "KorvelAudioPanel.exe"));
+    // The same figure without pages of mapped files, and beside it what Wine charges any
+    // program with the panel's threads and a back buffer of its size: the part of the figure
+    // that is the panel's own.
+    const double panelAnonymous = ProcessAnonymousMegabytes(process.get(), "KorvelAudioPanel.exe");
+    const DWORD threads = ProcessThreadCount(process.get());
+    KernelHandle yardstick;
+    const std::wstring yardstickArguments = L" --back-buffer --threads " + std::to_wstring(threads > 0 ? threads - 1 : 0);
+    if (threads > 0 && TimeToFirstPaint(L"bench_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, yardstick,
+                                        yardstickArguments.c_str()) > 0) {
+        const double floor = ProcessAnonymousMegabytes(yardstick.get(), "bench_bare_window.exe");
+        std::printf("  anonymous memory: panel %.1f MB; a bare window program with the panel's %lu threads and a "
+                    "1000x750 back buffer %.1f MB; the panel's own %.1f MB\n",
+                    panelAnonymous, static_cast<unsigned long>(threads), floor, panelAnonymous - floor);
+        Close(L"KorvelBareWindow", yardstick);
+    }
     const double visibleCpu = CpuPercentOver(process.get(), kMeasureMs);
     std::printf("private memory after 60 s of meter: %.1f MB (goal <= 8)\n", ProcessPrivateMegabytes(process.get(), "KorvelAudioPanel.exe"));
     std::printf("CPU over 60 s, visible, engine playing: %.2f %% of one core (goal <= 0.5)\n", visibleCpu);

@@ -1,6 +1,7 @@
 #include "support/app/ProcessFigures.h"
 
 #include <psapi.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +108,37 @@ double ProcessPrivateMegabytes(HANDLE process, const char* programName)
     // Wine leaves PrivateUsage at 0 for another process; the commit charge is the same figure.
     const SIZE_T bytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
     return double(bytes) / (1024.0 * 1024.0);
+}
+
+double ProcessAnonymousMegabytes(HANDLE process, const char* programName)
+{
+    const std::wstring folder = LinuxProcessFolder(programName);
+    if (folder.empty())
+        return ProcessPrivateMegabytes(process, programName);
+    const std::string rollup = ReadWholeFile(folder + L"\\smaps_rollup");
+    const size_t at = rollup.find("Anonymous:");
+    if (at == std::string::npos)
+        return -1;
+    return std::atof(rollup.c_str() + at + std::strlen("Anonymous:")) / 1024.0;
+}
+
+DWORD ProcessThreadCount(HANDLE process)
+{
+    const DWORD processId = ::GetProcessId(process);
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return 0;
+    DWORD threads = 0;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL found = ::Process32FirstW(snapshot, &entry); found; found = ::Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == processId) {
+            threads = entry.cntThreads;
+            break;
+        }
+    }
+    ::CloseHandle(snapshot);
+    return threads;
 }
 
 double ProcessCpuSeconds(HANDLE process, const char* programName)

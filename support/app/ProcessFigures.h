@@ -13,6 +13,14 @@ DWORD ProcessHandleCount(HANDLE process);
 // figure of the Linux process whose command line contains `programName`.
 double ProcessPrivateMegabytes(HANDLE process, const char* programName);
 
+// The anonymous memory of `process` in megabytes (what the program itself wrote to, without
+// pages of files it maps, such as its own image, which Wine maps from the file when it can),
+// -1 when it cannot be read. On Windows the same as its private memory.
+double ProcessAnonymousMegabytes(HANDLE process, const char* programName);
+
+// The threads `process` runs now, 0 when they cannot be counted.
+DWORD ProcessThreadCount(HANDLE process);
+
 // The processor time `process` has used so far, in seconds. Under Wine (which answers zeros
 // for another process) the time of the Linux process whose command line contains `programName`.
 double ProcessCpuSeconds(HANDLE process, const char* programName);
