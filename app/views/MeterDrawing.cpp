@@ -1,5 +1,7 @@
 #include "app/views/MeterDrawing.h"
 
+#include <vector>
+
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 using DIDizozodor::GdiplusBrush;
@@ -24,9 +26,15 @@ bool FillArea(GpGraphics* graphics, uint32_t color, const MeterGeometry& geometr
                                       static_cast<REAL>(geometry.Height())) == Ok;
 }
 
-bool FillCell(GpGraphics* graphics, GpBrush* brush, const MeterCellRect& cell)
+// Every cell of one colour in one call: under some GDI+ implementations each fill builds and
+// rasterises a region of its own, which made the meter's 825 fills take tens of milliseconds
+// at start-up. Cells lie whole pixels apart, so the pixels are those of one fill per cell.
+bool FillCells(GpGraphics* graphics, uint32_t color, const std::vector<GpRectF>& cells)
 {
-    return brush != nullptr && GdipFillRectangle(graphics, brush, cell.x, cell.y, cell.width, cell.height) == Ok;
+    if (cells.empty())
+        return true;
+    const GdiplusBrush brush = MakeSolidBrush(color);
+    return brush && GdipFillRectangles(graphics, brush.get(), cells.data(), static_cast<INT>(cells.size())) == Ok;
 }
 
 } // namespace
@@ -50,24 +58,23 @@ bool DrawMeter(GpGraphics* graphics, const MeterGeometry& geometry, const MeterC
                           static_cast<REAL>(geometry.Height() - 1)) != Ok)
         return false;
 
-    const GdiplusBrush lit = MakeSolidBrush(MeterScale::kLitColor);
-    const uint32_t opaqueUnlitColor = UnlitCellColor(MeterLayout::kRows - 1);
-    const GdiplusBrush opaqueUnlit = MakeSolidBrush(opaqueUnlitColor);
+    // The cells grouped by colour: the lit ones, then the unlit ones of each row (their
+    // colour depends on the row only).
+    std::vector<GpRectF> lit;
+    std::vector<GpRectF> unlit[MeterLayout::kRows];
+    lit.reserve(static_cast<size_t>(MeterLayout::kColumns) * MeterLayout::kRows);
     for (int column = 0; column < MeterLayout::kColumns; ++column) {
         for (int row = 0; row < MeterLayout::kRows; ++row) {
             const MeterCellRect cell = geometry.Cell(column, row);
-            bool filled = false;
-            if (IsCellLit(row, columns.lit[column])) {
-                filled = FillCell(graphics, lit.get(), cell);
-            } else if (UnlitCellColor(row) == opaqueUnlitColor) {
-                filled = FillCell(graphics, opaqueUnlit.get(), cell);
-            } else {
-                const GdiplusBrush translucent = MakeSolidBrush(UnlitCellColor(row));
-                filled = FillCell(graphics, translucent.get(), cell);
-            }
-            if (!filled)
-                return false;
+            const GpRectF rect(cell.x, cell.y, cell.width, cell.height);
+            (IsCellLit(row, columns.lit[column]) ? lit : unlit[row]).push_back(rect);
         }
+    }
+    if (!FillCells(graphics, MeterScale::kLitColor, lit))
+        return false;
+    for (int row = 0; row < MeterLayout::kRows; ++row) {
+        if (!FillCells(graphics, UnlitCellColor(row), unlit[row]))
+            return false;
     }
     return true;
 }

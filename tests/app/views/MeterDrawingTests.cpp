@@ -23,6 +23,46 @@ protected:
 
 const int kPanelSizes[][2] = {{683, 185}, {1366, 370}};
 
+// The meter as one GDI+ fill per cell, the way it was first drawn: the drawing fills cells of
+// one colour together and must come out the same.
+std::vector<uint32_t> DrawnCellByCell(const MeterGeometry& geometry, const MeterColumns& columns)
+{
+    using namespace Gdiplus::DllExports;
+    std::vector<uint32_t> pixels(static_cast<size_t>(geometry.Width()) * geometry.Height(), 0);
+    // Background and frame exactly as the drawing makes them, with every cell left out.
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    if (GdipCreateBitmapFromScan0(geometry.Width(), geometry.Height(), geometry.Width() * 4, PixelFormat32bppARGB,
+                                  reinterpret_cast<BYTE*>(pixels.data()), &bitmap) != Gdiplus::Ok)
+        return {};
+    const DIDizozodor::GdiplusImage image(bitmap);
+    Gdiplus::GpGraphics* madeGraphics = nullptr;
+    if (GdipGetImageGraphicsContext(bitmap, &madeGraphics) != Gdiplus::Ok)
+        return {};
+    DIDizozodor::GdiplusGraphics graphics(madeGraphics);
+    Gdiplus::GpSolidFill* black = nullptr;
+    Gdiplus::GpPen* pen = nullptr;
+    GdipCreateSolidFill(MeterScale::kBackgroundColor, &black);
+    GdipCreatePen1(MeterScale::kFrameColor, 1.0f, Gdiplus::UnitPixel, &pen);
+    GdipFillRectangle(graphics.get(), black, 0, 0, static_cast<float>(geometry.Width()),
+                      static_cast<float>(geometry.Height()));
+    GdipDrawRectangle(graphics.get(), pen, 0, 0, static_cast<float>(geometry.Width() - 1),
+                      static_cast<float>(geometry.Height() - 1));
+    GdipDeleteBrush(black);
+    GdipDeletePen(pen);
+    for (int column = 0; column < MeterLayout::kColumns; ++column) {
+        for (int row = 0; row < MeterLayout::kRows; ++row) {
+            const MeterCellRect cell = geometry.Cell(column, row);
+            Gdiplus::GpSolidFill* fill = nullptr;
+            GdipCreateSolidFill(IsCellLit(row, columns.lit[column]) ? MeterScale::kLitColor : UnlitCellColor(row),
+                                &fill);
+            GdipFillRectangle(graphics.get(), fill, cell.x, cell.y, cell.width, cell.height);
+            GdipDeleteBrush(fill);
+        }
+    }
+    graphics.reset();
+    return pixels;
+}
+
 } // namespace
 
 TEST_F(MeterDrawingTest, CellsFrameAndGapsOfBothPanelSizes)
@@ -39,6 +79,27 @@ TEST_F(MeterDrawingTest, CellsFrameAndGapsOfBothPanelSizes)
             // Translucent cells over black leave nothing translucent behind.
             for (uint32_t pixel : pixels)
                 ASSERT_EQ(0xFFu, pixel >> 24);
+        }
+    }
+}
+
+TEST_F(MeterDrawingTest, CellsFilledTogetherComeOutAsCellsFilledOneByOne)
+{
+    // The panel's sizes and sizes whose cells fall between whole pixels.
+    const int kSizes[][2] = {{683, 185}, {1366, 370}, {500, 140}, {701, 203}, {999, 333}, {240, 120}};
+    for (const auto& size : kSizes) {
+        const MeterGeometry geometry(size[0], size[1]);
+        ASSERT_TRUE(geometry.HasCells());
+        for (const MeterColumns& columns : {MeterColumns(), RisingColumns()}) {
+            SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1] << ", column 24 lights " << columns.lit[24]);
+            const std::vector<uint32_t> expected = DrawnCellByCell(geometry, columns);
+            ASSERT_FALSE(expected.empty());
+            std::vector<uint32_t> pixels(expected.size(), 0);
+            ASSERT_TRUE(DrawMeterIntoPixels(pixels.data(), size[0], geometry, columns));
+            int different = 0;
+            for (size_t i = 0; i < pixels.size(); ++i)
+                different += pixels[i] != expected[i] ? 1 : 0;
+            EXPECT_EQ(0, different);
         }
     }
 }
