@@ -82,10 +82,23 @@ void* TreeNodeView::QueryViewInterface(const wchar_t* name)
     return ListContainerElementView::QueryViewInterface(name);
 }
 
+UIString TreeNodeView::GetViewText() const
+{
+    return itemButton_->GetViewText();
+}
+
+void TreeNodeView::SetViewText(const wchar_t* text)
+{
+    itemButton_->SetViewText(text);
+}
+
 void TreeNodeView::SetShown(bool shown)
 {
+    const bool changed = shownItself_ != shown;
     shownItself_ = shown;
     ListContainerElementView::SetShown(shown);
+    if (changed && treeView_ != nullptr)
+        treeView_->OnNodeShownChanged(this);
 }
 
 bool TreeNodeView::IsExpanded() const

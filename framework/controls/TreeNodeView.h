@@ -34,8 +34,11 @@ public:
     const wchar_t* GetTypeName() const override;
     // "TreeNode" the view, else as ListContainerElementView.
     void* QueryViewInterface(const wchar_t* name) override;
+    // The text is the item button's, so typing a letter finds the node in its list.
+    UIString GetViewText() const override;
+    void SetViewText(const wchar_t* text) override;
     // Remembered apart from the ancestors' visibility: the tree reads it to decide whether
-    // the rows below may show.
+    // the rows below may show, and hides or shows them with the node.
     void SetShown(bool shown) override;
     void HandleEvent(ViewEvent& event) override;
     void ApplyAttribute(const wchar_t* name, const wchar_t* value) override;
@@ -104,6 +107,9 @@ private:
     uint32_t nodeSelectedTextColor_ = 0;
     uint32_t nodeSelectedHotTextColor_ = 0;
     bool shownItself_ = true;
+    // "selected" came while the node had no row yet (layouts build children first); the
+    // tree selects it once it is placed.
+    bool selectWhenPlaced_ = false;
     TreeView* treeView_ = nullptr;
     HorizontalLayout* itemLayout_ = nullptr;
     CheckBoxView* folderButton_ = nullptr;

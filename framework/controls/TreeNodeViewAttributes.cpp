@@ -52,6 +52,8 @@ void TreeNodeView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
         SetNodeSelectedTextColor(ParseColorText(value));
     else if (Is(name, L"selitemhottextcolor"))
         SetNodeSelectedHotTextColor(ParseColorText(value));
+    else if (Is(name, L"selected") && treeView_ == nullptr)
+        selectWhenPlaced_ = true;
     else
         ListContainerElementView::ApplyAttribute(name, value);
 }

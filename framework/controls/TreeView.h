@@ -69,6 +69,8 @@ public:
     virtual void SetNodeSelectedTextColor(uint32_t color);
     virtual void SetNodeSelectedHotTextColor(uint32_t color);
 
+    // A node of this tree was shown or hidden by itself: its subtree follows.
+    void OnNodeShownChanged(TreeNodeView* node);
     // Expands or collapses the node, raising "selectchanged" from its folder button.
     void SetNodeExpanded(TreeNodeView* node, bool expanded);
     // Whether rows below the node may show: it and every ancestor shown and expanded.
@@ -82,6 +84,8 @@ private:
     // A node just placed takes the visibility its ancestors allow, and its subtree follows.
     void SyncSubtreeVisibility(TreeNodeView* node);
     void ShowSubtree(TreeNodeView* node, bool shown);
+    // Selects the node of the subtree a layout marked "selected" before it had a row.
+    void SelectMarkedNode(TreeNodeView* node);
     // The node's subtree in depth-first order, the node first.
     static void CollectSubtree(TreeNodeView* node, std::vector<TreeNodeView*>& nodes);
     TreeNodeView* NodeRow(int32_t index) const;
@@ -99,6 +103,8 @@ private:
     bool showCheckBoxes_ = false;
     // While a check is being handed down, the boxes it changes must not hand it down again.
     bool passingChecksDown_ = false;
+    // While the tree itself shows or hides a subtree, nodes need not report each change.
+    bool showingSubtree_ = false;
 };
 
 } // namespace DIDizozodor

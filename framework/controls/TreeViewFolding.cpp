@@ -114,11 +114,20 @@ bool TreeView::ChildrenMayShow(const TreeNodeView* node)
 
 void TreeView::ShowSubtree(TreeNodeView* node, bool shown)
 {
+    const bool outer = showingSubtree_;
+    showingSubtree_ = true;
     for (int32_t i = 0; i < node->ChildNodeCount(); ++i) {
         TreeNodeView* child = node->ChildNodeAt(i);
         child->SetShown(shown);
         ShowSubtree(child, shown && child->IsExpanded());
     }
+    showingSubtree_ = outer;
+}
+
+void TreeView::OnNodeShownChanged(TreeNodeView* node)
+{
+    if (!showingSubtree_ && node != nullptr && node->OwnerTree() == this)
+        ShowSubtree(node, ChildrenMayShow(node));
 }
 
 void TreeView::SetChildrenShown(bool shown, TreeNodeView* node)
@@ -134,7 +143,10 @@ void TreeView::SetChildrenShown(bool shown, TreeNodeView* node)
         if (top == nullptr) {
             row->SetShown(shown);
         } else if (top->ParentNode() == nullptr) {
+            const bool outer = showingSubtree_;
+            showingSubtree_ = true;
             top->SetShown(shown);
+            showingSubtree_ = outer;
             ShowSubtree(top, shown && top->IsExpanded());
         }
     }
@@ -142,8 +154,12 @@ void TreeView::SetChildrenShown(bool shown, TreeNodeView* node)
 
 void TreeView::SyncSubtreeVisibility(TreeNodeView* node)
 {
-    if (TreeNodeView* parent = node->ParentNode())
+    if (TreeNodeView* parent = node->ParentNode()) {
+        const bool outer = showingSubtree_;
+        showingSubtree_ = true;
         node->SetShown(ChildrenMayShow(parent));
+        showingSubtree_ = outer;
+    }
     ShowSubtree(node, ChildrenMayShow(node));
 }
 

@@ -46,9 +46,26 @@ int32_t TreeView::AddNodeAt(BaseView* view, int32_t index)
     if (node->ParentNode() != nullptr && node->ParentNode()->OwnerTree() != this)
         return -1;
     const int32_t next = PlaceSubtree(node, index);
-    if (next >= 0)
+    if (next >= 0) {
         SyncSubtreeVisibility(node);
+        SelectMarkedNode(node);
+    }
     return next;
+}
+
+void TreeView::SelectMarkedNode(TreeNodeView* node)
+{
+    std::vector<TreeNodeView*> subtree;
+    CollectSubtree(node, subtree);
+    TreeNodeView* marked = nullptr;
+    // As with rows marked one after the other, the last one marked ends up selected.
+    for (TreeNodeView* member : subtree) {
+        if (member->selectWhenPlaced_)
+            marked = member;
+        member->selectWhenPlaced_ = false;
+    }
+    if (marked != nullptr)
+        (void)SelectItem(IndexOfChild(marked), false, true);
 }
 
 int32_t TreeView::PlaceSubtree(TreeNodeView* node, int32_t index)

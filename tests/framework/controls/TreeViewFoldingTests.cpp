@@ -42,10 +42,12 @@ TEST_F(TreeTest, ARowShowsOnlyWhileEveryAncestorIsShownAndExpanded)
          {L"A", L"B", L"B1"}},
         {"hide every row", [](TreeTest& t) { t.tree->SetChildrenShown(false, nullptr); }, {}},
         {"show every row again", [](TreeTest& t) { t.tree->SetChildrenShown(true, nullptr); }, {L"A", L"B", L"B1"}},
-        {"hide B", [](TreeTest& t) { t.Node(L"B")->SetShown(false); }, {L"A", L"B1"}},
+        // A node hidden by itself takes its subtree out of sight, and back.
+        {"hide B", [](TreeTest& t) { t.Node(L"B")->SetShown(false); }, {L"A"}},
         {"show B's children", [](TreeTest& t) { t.tree->SetChildrenShown(true, t.Node(L"B")); }, {L"A"}},
+        {"show B", [](TreeTest& t) { t.Node(L"B")->SetShown(true); }, {L"A", L"B", L"B1"}},
         {"expand A", [](TreeTest& t) { t.tree->SetNodeExpanded(t.Node(L"A"), true); },
-         {L"A", L"A1", L"A11", L"A12", L"A2", L"A21"}},
+         {L"A", L"A1", L"A11", L"A12", L"A2", L"A21", L"B", L"B1"}},
     };
     for (const Step& step : kSteps) {
         SCOPED_TRACE(step.what);
@@ -54,15 +56,17 @@ TEST_F(TreeTest, ARowShowsOnlyWhileEveryAncestorIsShownAndExpanded)
     }
 }
 
-TEST_F(TreeTest, NodesFoldedInTheLayoutHideTheirSubtreesFromTheStart)
+TEST_F(TreeTest, NodesFoldedOrSelectedInTheLayoutAreSoOnceInTheTree)
 {
     ASSERT_TRUE(BuildTree(L"<Window><TreeView>"
                           L"<TreeNode text=\"A\"><TreeNode text=\"A1\" folderattr=\"selected=&quot;true&quot;\">"
-                          L"<TreeNode text=\"A11\"/></TreeNode><TreeNode text=\"A2\"/></TreeNode>"
+                          L"<TreeNode text=\"A11\"/></TreeNode><TreeNode text=\"A2\" selected=\"true\"/></TreeNode>"
                           L"<TreeNode text=\"B\" folderattr=\"selected=&quot;true&quot;\"><TreeNode text=\"B1\"/>"
                           L"</TreeNode></TreeView></Window>"));
     EXPECT_EQ((Texts{L"A", L"A1", L"A11", L"A2", L"B", L"B1"}), Rows());
     EXPECT_EQ((Texts{L"A", L"A1", L"A2", L"B"}), ShownRows());
+    EXPECT_EQ(Node(L"A2"), tree->ChildAt(tree->SelectedIndex()));
+    EXPECT_TRUE(Node(L"A2")->IsItemSelected());
 }
 
 TEST_F(TreeTest, FoldingAwayTheSelectedRowClearsTheSelection)

@@ -1,6 +1,7 @@
 // The tree under the system's own pointer and keyboard: a click on a folder button folds and
 // unfolds, a click on a check box checks the subtree, a double click on a node toggles its
-// folder, and Left, Right and Space fold, walk and check from the selected node.
+// folder, and Left, Right and Space fold, walk and check from the selected node, and a letter
+// finds a node by its text.
 
 #include "framework/controls/TreeView.h"
 
@@ -121,6 +122,8 @@ TEST_F(TreeInputTest, LeftRightAndSpaceFoldWalkAndCheckFromTheSelectedNode)
         {L"Home", VK_HOME, L"A", all, {L"A1", L"A12"}},
         {L"Left", VK_LEFT, L"A", {L"A", L"B", L"B1"}, {L"A1", L"A12"}},
         {L"Right", VK_RIGHT, L"A", all, {L"A1", L"A12"}},
+        // A letter finds the next node whose text starts with it.
+        {L"b", 'B', L"B", all, {L"A1", L"A12"}},
     };
     RealKeyboard keys;
     for (const Step& step : kSteps) {
