@@ -218,6 +218,10 @@ TEST_F(TreeTest, NodesThatNeverReachATreeTakeTheirChildrenAlong)
     EXPECT_TRUE(x->RemoveChildNode(x->ChildNodeAt(0)));
     EXPECT_EQ(2, deaths.deaths);
     EXPECT_EQ((Texts{L"X2"}), ChildTexts(x));
+    // Refused by the tree, the node stays its caller's, children and all.
+    EXPECT_EQ(-1, tree->AddNodeAt(x, 99));
+    EXPECT_EQ(nullptr, Node(L"X2"));
+    EXPECT_EQ(x, x->ChildNodeAt(0)->ParentNode());
     delete x;
     EXPECT_EQ(4, deaths.deaths);
 
