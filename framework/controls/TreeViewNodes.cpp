@@ -122,11 +122,11 @@ bool TreeView::RemoveNode(BaseView* view)
     CollectSubtree(node, subtree);
     if (TreeNodeView* parent = node->ParentNode())
         parent->ForgetChildNode(node);
-    node->parentNode_ = nullptr;
-    // The nodes forget each other before any of them is disposed of, so none reaches a
-    // freed neighbour later.
+    // The nodes forget each other before any of them is disposed of: the host may delete
+    // them in any order, and none may reach a freed neighbour from its destructor.
     for (TreeNodeView* member : subtree) {
         member->childNodes_.Release();
+        member->parentNode_ = nullptr;
         member->treeView_ = nullptr;
     }
     // The selection leaves the subtree once, to the row that takes its place, rather than

@@ -178,11 +178,23 @@ TEST_F(TreeTest, RemovingANodeDetachesItAndTakesItsWholeSubtree)
         ASSERT_TRUE(BuildTree(kTreeLayout));
         tree->SetCheckBoxesShown(true);
         const int before = deaths.deaths;
-        for (int i = 0; i < tree->ChildCount(); ++i)
+        std::vector<TreeNodeView*> nodes;
+        for (int i = 0; i < tree->ChildCount(); ++i) {
             deaths.Watch(tree->ChildAt(i));
+            nodes.push_back(AsTreeNode(tree->ChildAt(i)));
+        }
         ASSERT_TRUE(c.remove(*this));
         EXPECT_EQ(c.rows, Rows());
         EXPECT_EQ(c.parentChildren, ChildTexts(Node(c.parent)));
+        // The host deletes removed rows later, in its own order: until then they name no
+        // node, so none reaches a freed one as it goes.
+        for (TreeNodeView* node : nodes) {
+            if (tree->IndexOfChild(node) >= 0)
+                continue;
+            EXPECT_EQ(nullptr, node->ParentNode());
+            EXPECT_EQ(0, node->ChildNodeCount());
+            EXPECT_EQ(nullptr, node->OwnerTree());
+        }
         ASSERT_TRUE(PumpUntil([&] { return deaths.deaths == before + c.deaths; }));
         // Folding and checking reach only the nodes that are left.
         for (int i = 0; i < tree->ChildCount(); ++i)
