@@ -103,33 +103,29 @@ void TreeView::SetItemMinWidth(uint32_t width)
 
 void TreeView::SetNodeTextColor(uint32_t color)
 {
-    for (int32_t i = 0; i < ChildCount(); ++i) {
-        if (TreeNodeView* node = NodeRow(i))
-            node->SetNodeTextColor(color);
-    }
+    SetEveryNodeColor(&TreeNodeView::SetNodeTextColor, color);
 }
 
 void TreeView::SetNodeHotTextColor(uint32_t color)
 {
-    for (int32_t i = 0; i < ChildCount(); ++i) {
-        if (TreeNodeView* node = NodeRow(i))
-            node->SetNodeHotTextColor(color);
-    }
+    SetEveryNodeColor(&TreeNodeView::SetNodeHotTextColor, color);
 }
 
 void TreeView::SetNodeSelectedTextColor(uint32_t color)
 {
-    for (int32_t i = 0; i < ChildCount(); ++i) {
-        if (TreeNodeView* node = NodeRow(i))
-            node->SetNodeSelectedTextColor(color);
-    }
+    SetEveryNodeColor(&TreeNodeView::SetNodeSelectedTextColor, color);
 }
 
 void TreeView::SetNodeSelectedHotTextColor(uint32_t color)
 {
+    SetEveryNodeColor(&TreeNodeView::SetNodeSelectedHotTextColor, color);
+}
+
+void TreeView::SetEveryNodeColor(void (TreeNodeView::*setter)(uint32_t), uint32_t color)
+{
     for (int32_t i = 0; i < ChildCount(); ++i) {
         if (TreeNodeView* node = NodeRow(i))
-            node->SetNodeSelectedHotTextColor(color);
+            (node->*setter)(color);
     }
 }
 

@@ -89,6 +89,8 @@ private:
     // The node's subtree in depth-first order, the node first.
     static void CollectSubtree(TreeNodeView* node, std::vector<TreeNodeView*>& nodes);
     TreeNodeView* NodeRow(int32_t index) const;
+    // Only the rows there are now: nodes added later keep their own colours.
+    void SetEveryNodeColor(void (TreeNodeView::*setter)(uint32_t), uint32_t color);
     TreeNodeView* SelectedNode() const;
     // Left, Right and Space on the selected node; false when the key is not the tree's.
     bool HandleNodeKey(uint16_t key);
