@@ -10,6 +10,8 @@
 #include "framework/controls/ListTextElementView.h"
 #include "framework/controls/ListView.h"
 #include "framework/controls/RichEditView.h"
+#include "framework/controls/TreeNodeView.h"
+#include "framework/controls/TreeView.h"
 #include "framework/views/LayoutTagTable.h"
 
 namespace DIDizozodor {
@@ -36,6 +38,8 @@ void InstallControlTags()
     (void)AddLayoutTag(L"ListTextElement", &Make<ListTextElementView>);
     (void)AddLayoutTag(L"ListContainerElement", &Make<ListContainerElementView>);
     (void)AddLayoutTag(L"RichEdit", &Make<RichEditView>);
+    (void)AddLayoutTag(L"TreeView", &Make<TreeView>);
+    (void)AddLayoutTag(L"TreeNode", &Make<TreeNodeView>);
 }
 
 } // namespace DIDizozodor

@@ -141,6 +141,14 @@ BaseView* XMLLayoutBuilder::BuildElement(const MarkupNode& element, BaseView* pa
     // A tree node goes into its parent node or tree; at the top it has neither to ask.
     if (parent == nullptr && SameLayoutName(tag, L"TreeNode"))
         return nullptr;
+    // Anywhere else it would become a stray row, so the level ends there. Its children are
+    // built first and it is appended last, so that a tree receives each top-level node with
+    // its whole subtree at once.
+    if (SameLayoutName(tag, L"TreeNode") && parent->QueryViewInterface(ViewInterfaceName::kTreeNode) == nullptr
+        && parent->QueryViewInterface(ViewInterfaceName::kTreeView) == nullptr) {
+        levelStops = true;
+        return nullptr;
+    }
     BaseView* view = CreateView(tag);
     if (view == nullptr)
         return nullptr;
