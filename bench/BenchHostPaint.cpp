@@ -1,7 +1,9 @@
 // One full repaint of a 1000x750 host window holding 150 views of the panel's kinds (color
 // fills, nine-grid images, tiled tracks, text), through the host's WM_PAINT, against the
-// cheapest full repaint there is: one fill of an off-screen bitmap and one BitBlt to the
-// window. Prints the medians and their ratio.
+// cheapest full repaint there is: a WM_PAINT that fills an off-screen bitmap and blits it to
+// the window once, measured in alternating blocks with the repaint. Prints the medians and
+// their ratio, and the fill and blit into a DC held open, which under Wine never waits for
+// the screen (the window's pixels go to the X server when a paint ends).
 
 #include <windows.h>
 
@@ -131,8 +133,32 @@ int main()
     (void)host.AddImageEntry(L"button.png", RenderTest::DecodedPatternPng(48, 32, 0xE0));
     (void)host.AddImageEntry(L"track.png", RenderTest::DecodedPatternPng(4, 6, 0xFF));
 
+    // The reference sits under the host window, in the same place; each is raised in turn.
+    ReferenceWindow referenceWindow;
+    if (referenceWindow.CreateNative(nullptr, L"reference", WS_POPUP | WS_VISIBLE, 0, 0, 0, frame.right - frame.left,
+                                     frame.bottom - frame.top) == nullptr) {
+        std::printf("no reference window\n");
+        return 1;
+    }
+    const auto raise = [](HWND raised) {
+        ::SetWindowPos(raised, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::UpdateWindow(raised);
+        ::GdiFlush();
+    };
+    const auto repaintOnce = [](HWND painted) {
+        const Clock::time_point start = Clock::now();
+        ::InvalidateRect(painted, nullptr, FALSE);
+        ::UpdateWindow(painted);
+        ::GdiFlush();
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    };
+    const auto median = [](std::vector<double> samples) {
+        std::sort(samples.begin(), samples.end());
+        return samples[samples.size() / 2];
+    };
+
     // 150 views on a grid of 15 columns and 10 rows, of the given kinds in turn.
-    const auto repaintWith = [&](const std::vector<Kind>& kinds) {
+    const auto attachViews = [&](const std::vector<Kind>& kinds) {
         auto* root = new ProbeContainer(L"root", RECT{0, 0, kWidth, kHeight});
         root->UpdateBackgroundColor(0xFF101820);
         for (int i = 0; i < 150; ++i) {
@@ -141,22 +167,34 @@ int main()
             root->Add(MakePanelView(kinds[static_cast<size_t>(i) % kinds.size()], RECT{x, y, x + 60, y + 66}));
         }
         host.AttachRoot(root);
-        ::UpdateWindow(window.Handle());
-        return MedianMicroseconds([&] {
-            ::InvalidateRect(window.Handle(), nullptr, FALSE);
-            ::UpdateWindow(window.Handle());
-            ::GdiFlush();
-        });
+        raise(window.Handle());
     };
-    const double repaint = repaintWith({Kind::Fill, Kind::NineGrid, Kind::Track, Kind::Text});
+
+    // The repaint and the reference in alternating blocks of ten, so that both see the same
+    // load of a shared machine.
+    attachViews({Kind::Fill, Kind::NineGrid, Kind::Track, Kind::Text});
+    std::vector<double> repaintSamples, referenceSamples;
+    for (int block = 0; block < kRounds / 10; ++block) {
+        raise(window.Handle());
+        for (int i = 0; i < 10; ++i)
+            repaintSamples.push_back(repaintOnce(window.Handle()));
+        raise(referenceWindow.Handle());
+        for (int i = 0; i < 10; ++i)
+            referenceSamples.push_back(repaintOnce(referenceWindow.Handle()));
+    }
+    const double repaint = median(repaintSamples);
+    const double paintedReference = median(referenceSamples);
+
     const struct {
         const char* name;
         Kind kind;
     } kSingleKinds[] = {{"fills", Kind::Fill}, {"nine-grids", Kind::NineGrid}, {"tracks", Kind::Track},
                         {"texts", Kind::Text}};
     std::vector<double> byKind;
-    for (const auto& single : kSingleKinds)
-        byKind.push_back(repaintWith({single.kind}));
+    for (const auto& single : kSingleKinds) {
+        attachViews({single.kind});
+        byKind.push_back(MedianMicroseconds([&] { (void)repaintOnce(window.Handle()); }));
+    }
 
     HDC windowDc = ::GetDC(window.Handle());
     MemoryDC memory(::CreateCompatibleDC(windowDc));
@@ -171,26 +209,12 @@ int main()
         });
     }
     ::ReleaseDC(window.Handle(), windowDc);
-    ::DestroyWindow(window.Handle());
-
-    ReferenceWindow referenceWindow;
-    if (referenceWindow.CreateNative(nullptr, L"reference", WS_POPUP | WS_VISIBLE, 0, 0, 0, frame.right - frame.left,
-                                     frame.bottom - frame.top) == nullptr) {
-        std::printf("no reference window\n");
-        return 1;
-    }
-    ::UpdateWindow(referenceWindow.Handle());
-    const double paintedReference = MedianMicroseconds([&] {
-        ::InvalidateRect(referenceWindow.Handle(), nullptr, FALSE);
-        ::UpdateWindow(referenceWindow.Handle());
-        ::GdiFlush();
-    });
 
     std::printf("full repaint of 150 panel views, 1000x750   median %9.1f us\n", repaint);
-    std::printf("one fill + BitBlt of 1000x750               median %9.1f us\n", reference);
-    std::printf("the same in a WM_PAINT (reaches the screen) median %9.1f us\n", paintedReference);
-    std::printf("repaint / (fill + BitBlt)                   %9.2f\n", repaint / reference);
-    std::printf("repaint / (fill + BitBlt in a WM_PAINT)     %9.2f (goal: at most 2)\n", repaint / paintedReference);
+    std::printf("one fill + BitBlt of 1000x750 in a WM_PAINT  median %9.1f us\n", paintedReference);
+    std::printf("  the same into a held DC, not yet on screen median %9.1f us (repaint / this: %.2f)\n", reference,
+                repaint / reference);
+    std::printf("repaint / (fill + BitBlt)                   %9.2f (goal: at most 2)\n", repaint / paintedReference);
     for (size_t i = 0; i < byKind.size(); ++i)
         std::printf("  150 %-12s only                        median %9.1f us\n", kSingleKinds[i].name, byKind[i]);
     return 0;
