@@ -15,6 +15,7 @@
 
 #include "framework/core/CWindowWnd.h"
 #include "framework/render/Renderer.h"
+#include "framework/render/TextPixelCache.h"
 #include "framework/resources/ImageEntry.h"
 #include "framework/views/HostRenderer.h"
 #include "framework/views/ViewHost.h"
@@ -217,5 +218,6 @@ int main()
     std::printf("repaint / (fill + BitBlt)                   %9.2f (goal: at most 2)\n", repaint / paintedReference);
     for (size_t i = 0; i < byKind.size(); ++i)
         std::printf("  150 %-12s only                        median %9.1f us\n", kSingleKinds[i].name, byKind[i]);
+    std::printf("text draws answered from the text cache: %zu\n", TextPixelCache::Hits());
     return 0;
 }

@@ -47,6 +47,8 @@ public:
 
     // Where drawing may touch: the clip within the bitmap (empty when nothing may be drawn).
     const PixelRect& Drawable() const { return drawable_; }
+    // The whole bitmap.
+    PixelRect Bounds() const { return PixelRect{0, 0, width_, height_}; }
     uint32_t* Row(int32_t y) const
     {
         return bits_ + static_cast<ptrdiff_t>(topDown_ ? y : height_ - 1 - y) * static_cast<ptrdiff_t>(width_);

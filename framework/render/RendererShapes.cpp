@@ -5,6 +5,7 @@
 #include "framework/core/OwnedHandle.h"
 #include "framework/render/AlphaCompositor.h"
 #include "framework/render/ScratchSurface.h"
+#include "framework/render/TextPixelCache.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/GradientBands.h"
 #include "framework/resources/ImageEntry.h"
@@ -157,15 +158,7 @@ void Renderer::PaintPlainText(HDC dc, HFONT font, const RECT& rect, const wchar_
 {
     if (dc == nullptr || text == nullptr || text[0] == L'\0' || ColorAlpha(color) == 0)
         return;
-    const int previousMode = ::SetBkMode(dc, TRANSPARENT);
-    const COLORREF previousColor = ::SetTextColor(dc, ColorToBgr(color));
-    SelectedObject selectedFont(dc, font);
-    RECT area = rect;
-    ::DrawTextW(dc, text, -1, &area, styleFlags | DT_NOPREFIX);
-    if (previousColor != CLR_INVALID)
-        ::SetTextColor(dc, previousColor);
-    if (previousMode != 0)
-        ::SetBkMode(dc, previousMode);
+    TextPixelCache::DrawText(dc, font, ColorToBgr(color), text, rect, styleFlags | DT_NOPREFIX);
 }
 
 } // namespace DIDizozodor

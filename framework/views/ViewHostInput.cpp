@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "framework/render/TextPixelCache.h"
 #include "framework/views/BaseView.h"
 #include "framework/views/FocusNavigation.h"
 #include "framework/views/IMessageFilterUI.h"
@@ -134,6 +135,14 @@ bool ViewHost::RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return false;
     case WM_PRINTCLIENT:
         OnPrintClient(reinterpret_cast<HDC>(wParam), lParam);
+        return false;
+    case WM_SETTINGCHANGE:
+    case WM_FONTCHANGE:
+        // Text may be drawn otherwise now (font smoothing, fonts installed or removed): the
+        // pixels kept of earlier texts no longer hold, and the window shows text drawn afresh.
+        TextPixelCache::Clear();
+        if (hwnd_ != nullptr)
+            ::InvalidateRect(hwnd_, nullptr, FALSE);
         return false;
     case kHostAsyncMessage:
         RunAsyncWork();

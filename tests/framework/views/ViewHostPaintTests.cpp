@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "framework/render/TextPixelCache.h"
+#include "framework/views/HostRenderer.h"
 #include "framework/views/INotifyUI.h"
 #include "framework/views/Notification.h"
 #include "framework/views/ViewHost.h"
@@ -139,6 +141,28 @@ TEST_F(HostPaintTest, TheFirstPaintLaysTheRootOutToTheClientAndSaysWindowInitOnc
     PaintNow();
     EXPECT_EQ(1, root->layouts);
     EXPECT_EQ(1, inits.count);
+}
+
+// Texts come from the text cache on later paints, until the system says fonts or their
+// smoothing may have changed: then the window is painted again with text drawn afresh.
+TEST_F(HostPaintTest, ASettingOrFontChangeRepaintsWithTextDrawnAfresh)
+{
+    left->onDrawText = [](ProbeView& self, HDC dc) {
+        HostRenderer::PaintPlainText(dc, self.GetHost(), self.GetBounds(), L"Bass", 0xFFFFFFFF, -1,
+                                     DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    };
+    PaintNow();
+    const size_t hits = TextPixelCache::Hits();
+    PaintNow();
+    EXPECT_EQ(hits + 1, TextPixelCache::Hits());
+    for (UINT message : {static_cast<UINT>(WM_SETTINGCHANGE), static_cast<UINT>(WM_FONTCHANGE)}) {
+        ::SendMessageW(window.Handle(), message, message == WM_SETTINGCHANGE ? SPI_SETFONTSMOOTHING : 0, 0);
+        RECT update = {};
+        EXPECT_TRUE(::GetUpdateRect(window.Handle(), &update, FALSE)) << message;
+        const size_t before = TextPixelCache::Hits();
+        ::UpdateWindow(window.Handle());
+        EXPECT_EQ(before, TextPixelCache::Hits()) << message;
+    }
 }
 
 TEST_F(HostPaintTest, OnlyTheUpdateRectangleIsPaintedAndNothingWhenNothingIsDirty)
