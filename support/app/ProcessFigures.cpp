@@ -145,6 +145,27 @@ double ProcessCpuSeconds(HANDLE process, const char* programName)
 {
     const std::wstring folder = LinuxProcessFolder(programName);
     if (!folder.empty()) {
+        // The scheduler's own count of each running thread's time, in nanoseconds: the
+        // user and system times of "stat" are sampled at the clock's tick, 10 ms, too coarse
+        // for a process that wakes ten times a second for well under a millisecond.
+        double seconds = 0;
+        bool counted = false;
+        WIN32_FIND_DATAW found;
+        HANDLE search = ::FindFirstFileW((folder + L"\\task\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
+                    continue;
+                const std::string schedstat = ReadWholeFile(folder + L"\\task\\" + found.cFileName + L"\\schedstat");
+                if (!schedstat.empty()) {
+                    seconds += std::strtod(schedstat.c_str(), nullptr) / 1e9;
+                    counted = true;
+                }
+            } while (::FindNextFileW(search, &found));
+            ::FindClose(search);
+        }
+        if (counted)
+            return seconds;
         const std::string stat = ReadWholeFile(folder + L"\\stat");
         const size_t at = stat.rfind(')');
         if (at == std::string::npos)

@@ -22,7 +22,9 @@ double ProcessAnonymousMegabytes(HANDLE process, const char* programName);
 DWORD ProcessThreadCount(HANDLE process);
 
 // The processor time `process` has used so far, in seconds. Under Wine (which answers zeros
-// for another process) the time of the Linux process whose command line contains `programName`.
+// for another process) the time of the Linux process whose command line contains `programName`:
+// the scheduler's exact time of its running threads where the system keeps it, else the
+// clock-tick samples of the whole process.
 double ProcessCpuSeconds(HANDLE process, const char* programName);
 
 // The visible top-level window of `className` once it shows; none when it does not come within
