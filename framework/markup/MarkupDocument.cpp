@@ -72,8 +72,15 @@ MarkupDocument::~MarkupDocument()
 
 void MarkupDocument::Clear()
 {
+    ClearKeepingTextRoom();
     text_.reset();
+    textRoom_ = 0;
+}
+
+void MarkupDocument::ClearKeepingTextRoom()
+{
     textLength_ = 0;
+    decoder_ = nullptr;
     std::free(elements_);
     elements_ = nullptr;
     elementCount_ = 0;
@@ -82,6 +89,24 @@ void MarkupDocument::Clear()
     attributes_ = nullptr;
     attributeCount_ = 0;
     attributeCapacity_ = 0;
+}
+
+// Reloading a document of about the same size reuses its block: a fresh one of megabytes is
+// new pages for the system to fault in and zero on every load.
+bool MarkupDocument::ReserveText(size_t units)
+{
+    if (units > SIZE_MAX / sizeof(wchar_t) - 1 - MarkupScan::kScanPaddingUnits)
+        return false;
+    const size_t room = units + 1 + MarkupScan::kScanPaddingUnits;
+    if (text_ != nullptr && textRoom_ >= room && textRoom_ / 2 <= room)
+        return true;
+    text_.reset();
+    textRoom_ = 0;
+    text_.reset(new (std::nothrow) wchar_t[room]);
+    if (text_ == nullptr)
+        return false;
+    textRoom_ = room;
+    return true;
 }
 
 bool MarkupDocument::LoadText(const wchar_t* text)
@@ -100,26 +125,63 @@ bool MarkupDocument::LoadText(const wchar_t* text)
         return Fail(kOutOfMemory, kNoPosition);
     text_ = std::move(copy);
     textLength_ = length;
+    textRoom_ = length + 1 + MarkupScan::kScanPaddingUnits;
     return Parse();
 }
 
 bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding encoding)
 {
-    DecodedText decoded;
-    const DecodeResult result = DecodeMarkupBytes(static_cast<const unsigned char*>(bytes), length, encoding, decoded);
-    Clear();
-    switch (result) {
-    case DecodeResult::MissingByteOrderMark:
-        return Fail(kMissingByteOrderMark, kNoPosition);
-    case DecodeResult::OutOfMemory:
-        return Fail(kOutOfMemory, kNoPosition);
-    case DecodeResult::Decoded:
-        break;
+    const unsigned char* source = static_cast<const unsigned char*>(bytes);
+    ClearKeepingTextRoom();
+    {
+        MarkupTextDecoder decoder(source, length, encoding);
+        if (!decoder.HasByteOrderMark())
+            return Fail(kMissingByteOrderMark, kNoPosition);
+        if (decodeWindow_ != 0 && decoder.UnitBound() < UINT32_MAX) {
+            if (!ReserveText(decoder.UnitBound()))
+                return Fail(kOutOfMemory, kNoPosition);
+            const bool parsed = ParseDecodingAhead(decoder);
+            if (decoder.Finished())
+                return parsed;
+            ClearKeepingTextRoom();
+        }
     }
-    text_ = std::move(decoded.units);
-    // The decoder stopped at a terminator inside the bytes, as any reader of the buffer would.
-    textLength_ = decoded.length;
+    // The parse stood at the end of the decoded units before the end of the text (an element
+    // longer than a window, or a failure whose place must be shown whole): the whole text is
+    // decoded and parsed again from the start.
+    MarkupTextDecoder decoder(source, length, encoding);
+    if (!ReserveText(decoder.UnitBound()))
+        return Fail(kOutOfMemory, kNoPosition);
+    // The decoder stops at a terminator inside the bytes, as any reader of the buffer would.
+    do {
+        decoder.Decode(text_.get(), textLength_, decoder.UnitBound());
+    } while (!decoder.Finished());
     return Parse();
+}
+
+bool MarkupDocument::ParseDecodingAhead(MarkupTextDecoder& decoder)
+{
+    textLength_ = 0;
+    decoder.Decode(text_.get(), textLength_, decodeWindow_);
+    decoder_ = decoder.Finished() ? nullptr : &decoder;
+    const bool parsed = Parse();
+    decoder_ = nullptr;
+    return parsed;
+}
+
+// The parse never writes ahead of its cursor and never reads further than one unit past it
+// before it comes back here, so the units after the edge can be decoded under it. Once it has
+// read the edge's terminator it has decided from it and must not be given more: the load then
+// parses the whole text again.
+void MarkupDocument::DecodeAhead(size_t cursor)
+{
+    if (cursor + 1 >= textLength_)
+        return;
+    while (decoder_ != nullptr && textLength_ - cursor < decodeWindow_) {
+        decoder_->Decode(text_.get(), textLength_, decodeWindow_);
+        if (decoder_->Finished())
+            decoder_ = nullptr;
+    }
 }
 
 bool MarkupDocument::RecordLoadFailure(const wchar_t* message)
@@ -200,6 +262,8 @@ bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nestin
     uint32_t previous = 0;
     cursor = SkipWhitespace(text, cursor);
     for (;;) {
+        if (decoder_ != nullptr && textLength_ - cursor < decodeWindow_)
+            DecodeAhead(cursor);
         if (text[cursor] == L'\0') {
             // The root and its direct children may be left open at the end of the text.
             if (parentIndex <= 1)

@@ -17,6 +17,8 @@
 
 namespace DIDizozodor {
 
+class MarkupTextDecoder;
+
 class MarkupDocument {
 public:
     // Deeper nesting fails the load instead of exhausting the stack; layouts use a dozen.
@@ -46,6 +48,12 @@ public:
     // Up to 49 characters of the text where the parse stopped; empty when there is no place.
     const wchar_t* LastErrorLocation() const { return lastErrorLocation_; }
 
+    // Units LoadBytes decodes ahead of the parse at a time, so that the parse reads them while
+    // they are still in the cache; 0 decodes the whole text first. The answer of a load does
+    // not depend on it: tests and the fuzz entry choose small windows to cross their edges.
+    static constexpr size_t kDefaultDecodeWindow = 16384;
+    void SetDecodeWindow(size_t units) { decodeWindow_ = units; }
+
     // Records in use, including the placeholder record 0, and records allocated.
     uint32_t ElementCount() const { return elementCount_; }
     uint32_t ElementCapacity() const { return elementCapacity_; }
@@ -64,6 +72,14 @@ private:
     };
 
     bool Parse();
+    // Parses text decoded by `decoder` a window at a time; false with `decoder` unfinished
+    // when the answer must come from a parse of the whole text instead.
+    bool ParseDecodingAhead(MarkupTextDecoder& decoder);
+    // At the start of an element, with the parse sure to have read nothing past cursor + 1.
+    void DecodeAhead(size_t cursor);
+    // Clears everything but the text buffer, whose room the next load can use.
+    void ClearKeepingTextRoom();
+    bool ReserveText(size_t units);
     bool ParseLevel(size_t& cursor, uint32_t parentIndex, int nesting);
     bool ParseAttributes(size_t& cursor, uint32_t elementIndex);
     // Moves `cursor` to the stop character or the end of the text, turning entities into their
@@ -80,7 +96,10 @@ private:
     static constexpr size_t kNoPosition = static_cast<size_t>(-1);
 
     std::unique_ptr<wchar_t[]> text_;
-    size_t textLength_ = 0;
+    size_t textLength_ = 0; // while decoding ahead: the units decoded so far
+    size_t textRoom_ = 0;   // units allocated, padding included
+    MarkupTextDecoder* decoder_ = nullptr; // while decoding ahead and not finished
+    size_t decodeWindow_ = kDefaultDecodeWindow;
     ElementRecord* elements_ = nullptr; // malloc'ed: the table grows by moving into a larger block
     uint32_t elementCount_ = 0;
     uint32_t elementCapacity_ = 0;
