@@ -72,12 +72,15 @@ MarkupDocument::~MarkupDocument()
 
 void MarkupDocument::Clear()
 {
-    ClearKeepingTextRoom();
+    ClearKeepingRoom();
     text_.reset();
     textRoom_ = 0;
+    std::free(attributes_);
+    attributes_ = nullptr;
+    attributeCapacity_ = 0;
 }
 
-void MarkupDocument::ClearKeepingTextRoom()
+void MarkupDocument::ClearKeepingRoom()
 {
     textLength_ = 0;
     decoder_ = nullptr;
@@ -85,10 +88,7 @@ void MarkupDocument::ClearKeepingTextRoom()
     elements_ = nullptr;
     elementCount_ = 0;
     elementCapacity_ = 0;
-    std::free(attributes_);
-    attributes_ = nullptr;
     attributeCount_ = 0;
-    attributeCapacity_ = 0;
 }
 
 // Reloading a document of about the same size reuses its block: a fresh one of megabytes is
@@ -132,7 +132,7 @@ bool MarkupDocument::LoadText(const wchar_t* text)
 bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding encoding)
 {
     const unsigned char* source = static_cast<const unsigned char*>(bytes);
-    ClearKeepingTextRoom();
+    ClearKeepingRoom();
     {
         MarkupTextDecoder decoder(source, length, encoding);
         if (!decoder.HasByteOrderMark())
@@ -143,7 +143,7 @@ bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding 
             const bool parsed = ParseDecodingAhead(decoder);
             if (decoder.Finished())
                 return parsed;
-            ClearKeepingTextRoom();
+            ClearKeepingRoom();
         }
     }
     // The parse stood at the end of the decoded units before the end of the text (an element
@@ -423,11 +423,8 @@ void MarkupDocument::CompactCharacterData(size_t& cursor, size_t& compactedEnd, 
         } else {
             text[target++] = text[cursor++];
         }
-        // The run up to the next '&' moves down as a whole.
-        const size_t runEnd = MarkupScan::FindDataEnd(text, cursor, stop);
-        std::memmove(text + target, text + cursor, (runEnd - cursor) * sizeof(wchar_t));
-        target += runEnd - cursor;
-        cursor = runEnd;
+        // The run up to the next '&' moves down a block at a time as it is scanned.
+        cursor = MarkupScan::MoveDataDown(text, cursor, target, stop);
     }
     // Keep the buffer a walkable run of terminated strings separated by spaces.
     for (size_t i = target + 1; i < cursor; ++i)

@@ -51,7 +51,7 @@ public:
     // Units LoadBytes decodes ahead of the parse at a time, so that the parse reads them while
     // they are still in the cache; 0 decodes the whole text first. The answer of a load does
     // not depend on it: tests and the fuzz entry choose small windows to cross their edges.
-    static constexpr size_t kDefaultDecodeWindow = 16384;
+    static constexpr size_t kDefaultDecodeWindow = 8192;
     void SetDecodeWindow(size_t units) { decodeWindow_ = units; }
 
     // Records in use, including the placeholder record 0, and records allocated.
@@ -77,8 +77,10 @@ private:
     bool ParseDecodingAhead(MarkupTextDecoder& decoder);
     // At the start of an element, with the parse sure to have read nothing past cursor + 1.
     void DecodeAhead(size_t cursor);
-    // Clears everything but the text buffer, whose room the next load can use.
-    void ClearKeepingTextRoom();
+    // Clears everything but the blocks of the text and of the attribute table, whose room the
+    // next load can use: growing a table of a large document anew copies it a dozen times.
+    // The element table starts empty on every load, as its capacity shows.
+    void ClearKeepingRoom();
     bool ReserveText(size_t units);
     bool ParseLevel(size_t& cursor, uint32_t parentIndex, int nesting);
     bool ParseAttributes(size_t& cursor, uint32_t elementIndex);
@@ -103,7 +105,7 @@ private:
     ElementRecord* elements_ = nullptr; // malloc'ed: the table grows by moving into a larger block
     uint32_t elementCount_ = 0;
     uint32_t elementCapacity_ = 0;
-    MarkupAttributePosition* attributes_ = nullptr; // malloc'ed, grown like the element table
+    MarkupAttributePosition* attributes_ = nullptr; // malloc'ed, grown like the element table, kept by loads
     uint32_t attributeCount_ = 0;
     uint32_t attributeCapacity_ = 0;
     wchar_t lastErrorMessage_[kErrorMessageChars] = {};

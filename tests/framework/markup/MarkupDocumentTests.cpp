@@ -261,8 +261,9 @@ TEST(MarkupDocument, NamesEndAtTheFirstUnitThatIsNoNameCharacterAtAnyLength)
         MarkupDocument document;
         const bool loaded = LoadUtf8(document, "<A " + name + "=\"1\"/>");
         ASSERT_EQ(nameCharacter, loaded);
-        if (loaded)
+        if (loaded) {
             EXPECT_EQ(std::wstring(name.begin(), name.end()), document.RootElement().AttributeNameAt(0));
+        }
     }
     // Names shorter and longer than the blocks they are scanned in, ending in every way.
     const char* const kEndings[] = {"=\"1\"/>", " =\"1\"/>", "\xC3\xA4=\"1\"/>", "-=\"1\"/>"};
