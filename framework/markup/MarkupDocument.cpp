@@ -365,7 +365,8 @@ bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
     wchar_t* text = text_.get();
     if (text[cursor] == L'>' || (text[cursor] == L'/' && text[cursor + 1] == L'>'))
         return true;
-    elements_[elementIndex].firstAttribute = attributeCount_;
+    const uint32_t firstAttribute = attributeCount_;
+    uint32_t shown = 0;
     // An attribute with no name ends the visible ones: its name is an empty string, which
     // reads as the end of the start tag.
     bool visible = true;
@@ -374,12 +375,14 @@ bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
     while (text[cursor] != L'\0' && text[cursor] != L'>' && text[cursor] != L'/') {
         const size_t nameStart = cursor;
         const size_t nameEnd = SkipName(text, cursor);
-        cursor = SkipWhitespace(text, nameEnd);
+        // Layouts almost always write name="value" with nothing around the '='.
+        cursor = text[nameEnd] == L'=' ? nameEnd : SkipWhitespace(text, nameEnd);
         if (text[cursor] != L'=')
             return Fail(kErrorParsingAttributes, cursor);
         text[cursor++] = L' ';
         text[nameEnd] = L'\0';
-        cursor = SkipWhitespace(text, cursor);
+        if (text[cursor] != L'"')
+            cursor = SkipWhitespace(text, cursor);
         if (text[cursor] != L'"')
             return Fail(kExpectedAttributeValue, cursor);
         ++cursor;
@@ -394,13 +397,15 @@ bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
         cursor = SkipWhitespace(text, cursor + 1);
 
         visible = visible && nameEnd != nameStart;
-        ElementRecord& element = elements_[elementIndex];
-        if (visible && element.attributeCount < static_cast<uint32_t>(MarkupNode::kMaxAttributes)) {
+        if (visible && shown < static_cast<uint32_t>(MarkupNode::kMaxAttributes)) {
             if (!AppendAttribute(static_cast<uint32_t>(nameStart), static_cast<uint32_t>(valueStart)))
                 return Fail(kOutOfMemory, kNoPosition);
-            ++elements_[elementIndex].attributeCount;
+            ++shown;
         }
     }
+    // Stored once: each store into the attribute table could be the record's count.
+    elements_[elementIndex].firstAttribute = firstAttribute;
+    elements_[elementIndex].attributeCount = shown;
     return true;
 }
 
