@@ -132,6 +132,17 @@ bool MarkupDocument::LoadText(const wchar_t* text)
 bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding encoding)
 {
     const unsigned char* source = static_cast<const unsigned char*>(bytes);
+    // Bytes from this document's own text (a value loaded as a document of its own) are
+    // decoded into a new block: the kept one would be overwritten ahead of their reading.
+    std::unique_ptr<wchar_t[]> sourceBlock;
+    if (source != nullptr && text_ != nullptr) {
+        const uintptr_t first = reinterpret_cast<uintptr_t>(source);
+        const uintptr_t blockFirst = reinterpret_cast<uintptr_t>(text_.get());
+        if (first < blockFirst + textRoom_ * sizeof(wchar_t) && blockFirst < first + length) {
+            sourceBlock = std::move(text_);
+            textRoom_ = 0;
+        }
+    }
     ClearKeepingRoom();
     {
         MarkupTextDecoder decoder(source, length, encoding);

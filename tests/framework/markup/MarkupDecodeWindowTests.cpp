@@ -115,3 +115,27 @@ TEST(MarkupDecodeWindow, ReloadsOfOneDocumentShowNothingOfTheLoadsBefore)
         EXPECT_EQ(LoadAndDescribe(fresh, source), LoadAndDescribe(reused, source));
     }
 }
+
+TEST(MarkupDecodeWindow, BytesFromTheDocumentsOwnTextAreReadBeforeTheBlockIsReused)
+{
+    // A value whose units hold the bytes of another document, with no zero byte among them.
+    const std::string inner = "<Inner a=\"12345678901234567890\" b=\"x\" c=\"another value\"/>";
+    std::wstring packed;
+    for (size_t i = 0; i < inner.size(); i += sizeof(wchar_t)) {
+        unsigned long unit = 0;
+        for (size_t k = sizeof(wchar_t); k-- > 0;)
+            unit = (unit << 8) | static_cast<unsigned char>(i + k < inner.size() ? inner[i + k] : ' ');
+        packed.push_back(static_cast<wchar_t>(unit));
+    }
+    // The filler makes the text's block large enough to be kept for the bytes.
+    MarkupDocument document;
+    ASSERT_TRUE(document.LoadText((L"<W t=\"" + packed + L"\" f=\"" + std::wstring(50, L'f') + L"\"/>").c_str()));
+    const wchar_t* value = document.RootElement().AttributeValueAt(0);
+    ASSERT_EQ(packed, value);
+    const std::string bytes(reinterpret_cast<const char*>(value), packed.size() * sizeof(wchar_t));
+
+    MarkupDocument fresh;
+    const std::wstring expected = LoadAndDescribe(fresh, Source{bytes, MarkupEncoding::Ansi});
+    ASSERT_EQ(0u, expected.find(L"loaded"));
+    EXPECT_EQ(expected, DescribeLoad(document, document.LoadBytes(value, bytes.size(), MarkupEncoding::Ansi)));
+}
