@@ -39,6 +39,7 @@ struct Entity { const wchar_t* name; size_t length; wchar_t value; };
 const Entity kEntities[] = {
     {L"amp;", 4, L'&'}, {L"lt;", 3, L'<'}, {L"gt;", 3, L'>'}, {L"quot;", 5, L'"'}, {L"apos;", 5, L'\''},
 };
+constexpr size_t kLongestEntity = 5;
 
 // Copies at most capacity - 1 units of a terminated text and terminates.
 void CopyTerminated(wchar_t* target, size_t capacity, const wchar_t* source)
@@ -157,9 +158,9 @@ bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding 
             ClearKeepingRoom();
         }
     }
-    // The parse stood at the end of the decoded units before the end of the text (an element
-    // longer than a window, or a failure whose place must be shown whole): the whole text is
-    // decoded and parsed again from the start.
+    // The parse decided something at the end of the decoded units before the end of the text
+    // (at a name or whitespace longer than a window, or at a failure whose place must be shown
+    // whole): the whole text is decoded and parsed again from the start.
     MarkupTextDecoder decoder(source, length, encoding);
     if (!ReserveText(decoder.UnitBound()))
         return Fail(kOutOfMemory, kNoPosition);
@@ -188,11 +189,26 @@ void MarkupDocument::DecodeAhead(size_t cursor)
 {
     if (cursor + 1 >= textLength_)
         return;
-    while (decoder_ != nullptr && textLength_ - cursor < decodeWindow_) {
+    DecodeThrough(cursor + decodeWindow_ - 1);
+}
+
+void MarkupDocument::DecodeThrough(size_t position)
+{
+    while (decoder_ != nullptr && textLength_ <= position) {
         decoder_->Decode(text_.get(), textLength_, decodeWindow_);
         if (decoder_->Finished())
             decoder_ = nullptr;
     }
+}
+
+// For scans that stop at a terminator and decide nothing from it but where they stopped: at
+// the edge of the decoded units they go on once more have been decoded.
+inline bool MarkupDocument::DecodeMore(size_t position)
+{
+    if (decoder_ == nullptr || position != textLength_)
+        return false;
+    DecodeThrough(position);
+    return true;
 }
 
 bool MarkupDocument::RecordLoadFailure(const wchar_t* message)
@@ -260,7 +276,9 @@ bool MarkupDocument::AppendAttribute(uint32_t nameOffset, uint32_t valueOffset)
 inline void MarkupDocument::ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop)
 {
     const wchar_t* text = text_.get();
-    cursor = MarkupScan::FindDataEnd(text, cursor, stop);
+    do {
+        cursor = MarkupScan::FindDataEnd(text, cursor, stop);
+    } while (text[cursor] == L'\0' && DecodeMore(cursor));
     if (text[cursor] == L'&')
         CompactCharacterData(cursor, compactedEnd, stop);
     else
@@ -298,8 +316,16 @@ bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nestin
             const size_t start = cursor;
             const wchar_t closer = text[cursor] == L'!' ? L'-' : L'?';
             // Unit by unit: neither the closer nor '>' can be part of a longer character.
-            while (text[cursor] != L'\0' && !(text[cursor] == closer && text[cursor + 1] == L'>'))
-                ++cursor;
+            for (;; ++cursor) {
+                if (text[cursor] == L'\0' && !DecodeMore(cursor))
+                    break;
+                if (text[cursor] == closer) {
+                    if (text[cursor + 1] == L'\0')
+                        DecodeMore(cursor + 1);
+                    if (text[cursor + 1] == L'>')
+                        break;
+                }
+            }
             if (text[cursor] == L'\0')
                 return Fail(closer == L'-' ? kUnterminatedComment : kUnterminatedInstruction, start);
             cursor = SkipWhitespace(text, cursor + 2);
@@ -383,7 +409,12 @@ bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
     bool visible = true;
     text[cursor++] = L'\0';
     cursor = SkipWhitespace(text, cursor);
-    while (text[cursor] != L'\0' && text[cursor] != L'>' && text[cursor] != L'/') {
+    for (;;) {
+        // A start tag may be longer than a window: its attributes are decoded ahead too.
+        if (decoder_ != nullptr && textLength_ - cursor < decodeWindow_)
+            DecodeAhead(cursor);
+        if (text[cursor] == L'\0' || text[cursor] == L'>' || text[cursor] == L'/')
+            break;
         const size_t nameStart = cursor;
         const size_t nameEnd = SkipName(text, cursor);
         // Layouts almost always write name="value" with nothing around the '='.
@@ -424,20 +455,27 @@ void MarkupDocument::CompactCharacterData(size_t& cursor, size_t& compactedEnd, 
 {
     wchar_t* text = text_.get();
     size_t target = cursor;
-    while (text[cursor] != L'\0' && text[cursor] != stop) {
-        // At an '&': an entity becomes its character, anything else stays as it is.
-        const Entity* match = nullptr;
-        for (const Entity& entity : kEntities) {
-            if (StartsWith(text, cursor + 1, entity.name, entity.length)) {
-                match = &entity;
-                break;
+    for (;;) {
+        const wchar_t ch = text[cursor];
+        if (ch == stop || (ch == L'\0' && !DecodeMore(cursor)))
+            break;
+        if (ch == L'&') {
+            // An entity becomes its character, anything else stays as it is. The longest
+            // entity's name is decoded before the names are compared.
+            DecodeThrough(cursor + kLongestEntity);
+            const Entity* match = nullptr;
+            for (const Entity& entity : kEntities) {
+                if (StartsWith(text, cursor + 1, entity.name, entity.length)) {
+                    match = &entity;
+                    break;
+                }
             }
-        }
-        if (match != nullptr) {
-            text[target++] = match->value;
-            cursor += 1 + match->length;
-        } else {
-            text[target++] = text[cursor++];
+            if (match != nullptr) {
+                text[target++] = match->value;
+                cursor += 1 + match->length;
+            } else {
+                text[target++] = text[cursor++];
+            }
         }
         // The run up to the next '&' moves down a block at a time as it is scanned.
         cursor = MarkupScan::MoveDataDown(text, cursor, target, stop);

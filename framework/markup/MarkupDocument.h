@@ -48,10 +48,12 @@ public:
     // Up to 49 characters of the text where the parse stopped; empty when there is no place.
     const wchar_t* LastErrorLocation() const { return lastErrorLocation_; }
 
-    // Units LoadBytes decodes ahead of the parse at a time, so that the parse reads them while
-    // they are still in the cache; 0 decodes the whole text first. The answer of a load does
-    // not depend on it: tests and the fuzz entry choose small windows to cross their edges.
-    static constexpr size_t kDefaultDecodeWindow = 8192;
+    // Units LoadBytes decodes ahead of the parse, a piece at a time, so that the parse reads
+    // them while they are still in the nearest cache; 0 decodes the whole text first. Data,
+    // values and comments of any length go on across the pieces; a name or a run of whitespace
+    // longer than a window has the whole text decoded and parsed again. The answer of a load
+    // never depends on it: tests and the fuzz entry choose small windows to cross the edges.
+    static constexpr size_t kDefaultDecodeWindow = 1024;
     void SetDecodeWindow(size_t units) { decodeWindow_ = units; }
 
     // Records in use, including the placeholder record 0, and records allocated.
@@ -75,8 +77,11 @@ private:
     // Parses text decoded by `decoder` a window at a time; false with `decoder` unfinished
     // when the answer must come from a parse of the whole text instead.
     bool ParseDecodingAhead(MarkupTextDecoder& decoder);
-    // At the start of an element, with the parse sure to have read nothing past cursor + 1.
+    // At the start of an element or attribute, with the parse sure to have read nothing past
+    // cursor + 1: decodes a window ahead of it.
     void DecodeAhead(size_t cursor);
+    void DecodeThrough(size_t position);
+    bool DecodeMore(size_t position);
     // Clears everything but the blocks of the text and of the attribute table, whose room the
     // next load can use: growing a table of a large document anew copies it a dozen times.
     // The element table starts empty on every load, as its capacity shows.

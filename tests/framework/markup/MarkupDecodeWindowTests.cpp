@@ -40,7 +40,7 @@ std::wstring DecodedWhole(const Source& source)
 // Entities, names, pairs and marks across every possible edge of a piece, failures whose
 // place runs past one, and data left open at the end.
 const Source kSources[] = {
-    {"<Window a=\"1 &amp; 2\" b=\"&lt;&gt;&quot;&apos;&am;\"><!-- c --><L x=\"y\"/>data &amp; more<?p?></Window>",
+    {"<Window a=\"1 &amp; 2\" b=\"&lt;&gt;&quot;&apos;&am;\">data &amp; more &lt;<!-- c --><L x=\"y\"/><?p?></Window>",
      MarkupEncoding::Utf8},
     {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<W>\n  <A t=\"\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80\"/>\n  <B/>\n</W>\n",
      MarkupEncoding::Utf8},
@@ -50,6 +50,11 @@ const Source kSources[] = {
     {"<W><L></W> and then a long tail of text that the error location shows", MarkupEncoding::Utf8},
     {"<W a=\"1\">open data to the end &amp; on", MarkupEncoding::Utf8},
     {"<W><A>data of a child</A>", MarkupEncoding::Utf8},
+    {"<W a=\"&amp;&lt;&gt;&quot;&apos;x&amp\" b=\"a longer value, &amp; &lt;more&gt; after it\">data &lt;&gt; "
+     "and more &amp; to the end<C d=\"&quot;\"/></W>",
+     MarkupEncoding::Utf8},
+    {"<?xml a?b ?><!-- a -- b - c --><W>&am&amp;&lt<?p ? ?><!-- d --></W><!---->", MarkupEncoding::Utf8},
+    {"<?unterminated ?", MarkupEncoding::Utf8},
     {"<W><A><B></B></A></W><Second/><!-- unterminated", MarkupEncoding::Utf8},
     {"<W>\xFF\xC3<\xF0\x9F/></W>", MarkupEncoding::Utf8},
     {Bytes("<W><A/>\0<B/></W>"), MarkupEncoding::Utf8},
