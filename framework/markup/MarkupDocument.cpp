@@ -33,6 +33,7 @@ const wchar_t kOutOfMemory[] = L"Out of memory";
 const wchar_t kTextTooLong[] = L"Text too long";
 
 constexpr uint32_t kFirstGrowth = 500;
+constexpr size_t kFirstPieceWindows = 16;
 
 struct Entity { const wchar_t* name; size_t length; wchar_t value; };
 
@@ -159,7 +160,7 @@ bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding 
         }
     }
     // The parse decided something at the end of the decoded units before the end of the text
-    // (at a name or whitespace longer than a window, or at a failure whose place must be shown
+    // (in a tag or whitespace longer than a window, or at a failure whose place must be shown
     // whole): the whole text is decoded and parsed again from the start.
     MarkupTextDecoder decoder(source, length, encoding);
     if (!ReserveText(decoder.UnitBound()))
@@ -174,7 +175,11 @@ bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding 
 bool MarkupDocument::ParseDecodingAhead(MarkupTextDecoder& decoder)
 {
     textLength_ = 0;
-    decoder.Decode(text_.get(), textLength_, decodeWindow_);
+    // The first piece is larger: a layout of the usual size is decoded in one go, as pieces
+    // only pay where the text outgrows the cache, and each costs a call.
+    const size_t firstPiece = decodeWindow_ < SIZE_MAX / kFirstPieceWindows ? decodeWindow_ * kFirstPieceWindows
+                                                                            : SIZE_MAX;
+    decoder.Decode(text_.get(), textLength_, firstPiece);
     decoder_ = decoder.Finished() ? nullptr : &decoder;
     const bool parsed = Parse();
     decoder_ = nullptr;
@@ -273,12 +278,19 @@ bool MarkupDocument::AppendAttribute(uint32_t nameOffset, uint32_t valueOffset)
 
 // Nothing moves until the first entity: most data holds none. The stop character, '&' and the
 // terminator are single units, never part of a longer character, so the scan compares units.
-inline void MarkupDocument::ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop)
+inline void MarkupDocument::ReadCharacterData(const wchar_t* text, size_t& cursor, size_t& compactedEnd, wchar_t stop)
 {
-    const wchar_t* text = text_.get();
-    do {
+    cursor = MarkupScan::FindDataEnd(text, cursor, stop);
+    if (text[cursor] == L'&' || (text[cursor] == L'\0' && decoder_ != nullptr))
+        ReadCharacterDataOnward(text, cursor, compactedEnd, stop);
+    else
+        compactedEnd = cursor;
+}
+
+void MarkupDocument::ReadCharacterDataOnward(const wchar_t* text, size_t& cursor, size_t& compactedEnd, wchar_t stop)
+{
+    while (text[cursor] == L'\0' && DecodeMore(cursor))
         cursor = MarkupScan::FindDataEnd(text, cursor, stop);
-    } while (text[cursor] == L'\0' && DecodeMore(cursor));
     if (text[cursor] == L'&')
         CompactCharacterData(cursor, compactedEnd, stop);
     else
@@ -364,7 +376,7 @@ bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nestin
                 return Fail(kExpectedStartTagClosing, cursor);
             elements_[index].dataOffset = static_cast<uint32_t>(++cursor);
             size_t dataEnd = cursor;
-            ReadCharacterData(cursor, dataEnd, L'<');
+            ReadCharacterData(text, cursor, dataEnd, L'<');
             if (text[cursor] == L'\0' && parentIndex <= 1) {
                 // Left open at the end of the text: the name still needs its terminator.
                 text[nameEnd] = L'\0';
@@ -409,12 +421,7 @@ bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
     bool visible = true;
     text[cursor++] = L'\0';
     cursor = SkipWhitespace(text, cursor);
-    for (;;) {
-        // A start tag may be longer than a window: its attributes are decoded ahead too.
-        if (decoder_ != nullptr && textLength_ - cursor < decodeWindow_)
-            DecodeAhead(cursor);
-        if (text[cursor] == L'\0' || text[cursor] == L'>' || text[cursor] == L'/')
-            break;
+    while (text[cursor] != L'\0' && text[cursor] != L'>' && text[cursor] != L'/') {
         const size_t nameStart = cursor;
         const size_t nameEnd = SkipName(text, cursor);
         // Layouts almost always write name="value" with nothing around the '='.
@@ -430,7 +437,7 @@ bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
         ++cursor;
         const size_t valueStart = cursor;
         size_t valueEnd = cursor;
-        ReadCharacterData(cursor, valueEnd, L'"');
+        ReadCharacterData(text, cursor, valueEnd, L'"');
         if (text[cursor] == L'\0')
             return Fail(kErrorParsingAttributeString, cursor);
         text[valueEnd] = L'\0';

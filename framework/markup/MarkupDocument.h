@@ -50,9 +50,10 @@ public:
 
     // Units LoadBytes decodes ahead of the parse, a piece at a time, so that the parse reads
     // them while they are still in the nearest cache; 0 decodes the whole text first. Data,
-    // values and comments of any length go on across the pieces; a name or a run of whitespace
-    // longer than a window has the whole text decoded and parsed again. The answer of a load
-    // never depends on it: tests and the fuzz entry choose small windows to cross the edges.
+    // attribute values and comments of any length go on across the pieces; where the rest of
+    // a tag or a run of whitespace is longer than a window, the whole text is decoded and
+    // parsed again. The answer of a load never depends on it: tests and the fuzz entry choose
+    // small windows to cross the edges.
     static constexpr size_t kDefaultDecodeWindow = 1024;
     void SetDecodeWindow(size_t units) { decodeWindow_ = units; }
 
@@ -77,8 +78,8 @@ private:
     // Parses text decoded by `decoder` a window at a time; false with `decoder` unfinished
     // when the answer must come from a parse of the whole text instead.
     bool ParseDecodingAhead(MarkupTextDecoder& decoder);
-    // At the start of an element or attribute, with the parse sure to have read nothing past
-    // cursor + 1: decodes a window ahead of it.
+    // At the start of an element, with the parse sure to have read nothing past cursor + 1:
+    // decodes a window ahead of it.
     void DecodeAhead(size_t cursor);
     void DecodeThrough(size_t position);
     bool DecodeMore(size_t position);
@@ -91,7 +92,9 @@ private:
     bool ParseAttributes(size_t& cursor, uint32_t elementIndex);
     // Moves `cursor` to the stop character or the end of the text, turning entities into their
     // characters; `compactedEnd` is where the data now ends.
-    void ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop);
+    void ReadCharacterData(const wchar_t* text, size_t& cursor, size_t& compactedEnd, wchar_t stop);
+    // The part of it where the scan stopped at an '&' or at the edge of the decoded units.
+    void ReadCharacterDataOnward(const wchar_t* text, size_t& cursor, size_t& compactedEnd, wchar_t stop);
     // The part of it that runs from the first '&'.
     void CompactCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop);
     bool AppendElement(uint32_t& index);
