@@ -1,7 +1,8 @@
-// Parse throughput of the markup reader on a large generated layout: thousands of elements
-// with many attributes, entities and comments, loaded as UTF-8 like the layout builder does.
-// Where pugixml is installed, its in-place parse of the same bytes runs in the same process,
-// both alone and followed by the same walk, and the ratios are printed.
+// Parse throughput of the markup reader on a large generated layout (thousands of elements
+// with many attributes, entities and comments) and on the panel's own layout files, loaded as
+// UTF-8 like the layout builder does. Where pugixml is installed, its in-place parse of the
+// same bytes runs in the same process, both alone and followed by the same walk, and the
+// ratios are printed.
 
 #include <chrono>
 #include <cstdio>
@@ -9,11 +10,16 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #ifdef KORVEL_BENCH_PUGIXML
 #include <pugixml.hpp>
 #endif
 
 #include "framework/markup/MarkupDocument.h"
+#include "support/resources/FixtureFiles.h"
 
 using DIDizozodor::MarkupDocument;
 using DIDizozodor::MarkupEncoding;
@@ -112,64 +118,130 @@ bool Measure(Parse parse, Walk walk, size_t expectedAttributes, Figures* figures
     return true;
 }
 
-} // namespace
+// One text to compare on. A small file is parsed and walked `repeat` times a round, so that
+// a round is long enough for the clock.
+struct Subject {
+    const char* name;
+    std::string bytes;
+    int repeat;
+};
 
-int main()
+bool Compare(const Subject& subject, size_t* touched)
 {
-    const std::string layout = GenerateLayout(400, 12);
-    const double megabytes = static_cast<double>(layout.size()) / (1024.0 * 1024.0);
+    const std::string& layout = subject.bytes;
+    const int repeat = subject.repeat;
+    const double megabytes = static_cast<double>(layout.size()) * repeat / (1024.0 * 1024.0);
 
     MarkupDocument document;
     if (!document.LoadBytes(layout.data(), layout.size(), MarkupEncoding::Utf8)) {
-        std::printf("load failed: %ls\n", document.LastErrorMessage());
-        return 1;
+        std::printf("%s: load failed: %ls\n", subject.name, document.LastErrorMessage());
+        return false;
     }
     const unsigned elements = document.ElementCount() - 1;
-    size_t touched = 0;
-    const size_t attributes = VisitAll(document.RootElement(), &touched);
+    const size_t attributes = VisitAll(document.RootElement(), touched);
 
     Figures ours;
-    if (!Measure([&] { return document.LoadBytes(layout.data(), layout.size(), MarkupEncoding::Utf8); },
-                 [&] { return VisitAll(document.RootElement(), &touched); }, attributes, &ours))
-        return 1;
+    const auto parseOurs = [&] {
+        bool loaded = true;
+        for (int i = 0; i < repeat; ++i)
+            loaded = document.LoadBytes(layout.data(), layout.size(), MarkupEncoding::Utf8) && loaded;
+        return loaded;
+    };
+    const auto walkOurs = [&] {
+        size_t visited = 0;
+        for (int i = 0; i < repeat; ++i)
+            visited = VisitAll(document.RootElement(), touched);
+        return visited;
+    };
+    if (!Measure(parseOurs, walkOurs, attributes, &ours))
+        return false;
 
-    std::printf("layout: %.2f MB UTF-8, %u elements, %llu attributes\n", megabytes, elements,
+    std::printf("%s: %.2f MB UTF-8, %u elements, %llu attributes\n", subject.name,
+                static_cast<double>(layout.size()) / (1024.0 * 1024.0), elements,
                 static_cast<unsigned long long>(attributes));
     std::printf("LoadBytes: best %.1f MB/s, mean %.1f MB/s over %d rounds\n", megabytes / ours.bestParse,
                 megabytes * ours.rounds / ours.totalParse, ours.rounds);
     std::printf("LoadBytes + reading every attribute: best %.1f MB/s\n", megabytes / (ours.bestParse + ours.bestWalk));
 
 #ifdef KORVEL_BENCH_PUGIXML
-    // The in-place parse changes its buffer: each round parses a fresh copy.
+    // The in-place parse changes its buffer: each parse reads a fresh copy.
     std::vector<char> buffer(layout.size());
     pugi::xml_document reference;
     Figures theirs;
-    const auto parseReference = [&] {
+    const auto parseOnce = [&] {
         std::memcpy(buffer.data(), layout.data(), layout.size());
         return static_cast<bool>(
             reference.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_utf8));
     };
-    if (!parseReference() || VisitAll(reference.first_child(), &touched) != attributes) {
+    if (!parseOnce() || VisitAll(reference.first_child(), touched) != attributes) {
         std::printf("pugixml: a different document\n");
-        return 1;
+        return false;
     }
-    // The copy is kept out of the figure by timing it separately and taking it off.
+    // The copies are kept out of the figure by timing them separately and taking them off.
     double bestCopy = 1e9;
-    for (int i = 0; i < 20; ++i) {
+    for (int round = 0; round < 20; ++round) {
         const auto before = std::chrono::steady_clock::now();
-        std::memcpy(buffer.data(), layout.data(), layout.size());
+        for (int i = 0; i < repeat; ++i)
+            std::memcpy(buffer.data(), layout.data(), layout.size());
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
         bestCopy = seconds < bestCopy ? seconds : bestCopy;
     }
-    if (!Measure(parseReference, [&] { return VisitAll(reference.first_child(), &touched); }, attributes, &theirs))
-        return 1;
+    const auto parseTheirs = [&] {
+        bool loaded = true;
+        for (int i = 0; i < repeat; ++i)
+            loaded = parseOnce() && loaded;
+        return loaded;
+    };
+    const auto walkTheirs = [&] {
+        size_t visited = 0;
+        for (int i = 0; i < repeat; ++i)
+            visited = VisitAll(reference.first_child(), touched);
+        return visited;
+    };
+    if (!Measure(parseTheirs, walkTheirs, attributes, &theirs))
+        return false;
     const double theirParse = theirs.bestParse - bestCopy;
     std::printf("pugixml load_buffer_inplace: best %.1f MB/s\n", megabytes / theirParse);
     std::printf("pugixml + reading every attribute: best %.1f MB/s\n", megabytes / (theirParse + theirs.bestWalk));
     std::printf("ratio parse (ours / pugixml throughput): %.2f\n", theirParse / ours.bestParse);
     std::printf("ratio parse + walk (ours / pugixml throughput): %.2f\n",
                 (theirParse + theirs.bestWalk) / (ours.bestParse + ours.bestWalk));
-#else
+#endif
+    return true;
+}
+
+std::string ReadLayout(const char* name)
+{
+    const std::vector<uint8_t> bytes = RenderTest::ReadFileBytes(RenderTest::ReachablePath(std::string(KORVEL_SKIN_FOLDER) + "/" + name));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+int main()
+{
+#if defined(__GLIBC__)
+    // glibc moves its mmap and trim thresholds when a large block is freed, after which the
+    // heap is given back and faulted in again on every round of whichever parser runs then.
+    // Fixed thresholds give both parsers the same steady heap, whatever the order.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+#endif
+    const Subject subjects[] = {
+        {"generated layout", GenerateLayout(400, 12), 1},
+        {"the panel's layout_main.xml", ReadLayout("layout_main.xml"), 200},
+        {"the panel's layout_main_large.xml", ReadLayout("layout_main_large.xml"), 200},
+    };
+    size_t touched = 0;
+    for (const Subject& subject : subjects) {
+        if (subject.bytes.empty()) {
+            std::printf("%s: not found\n", subject.name);
+            return 1;
+        }
+        if (!Compare(subject, &touched))
+            return 1;
+    }
+#ifndef KORVEL_BENCH_PUGIXML
     std::printf("pugixml not installed: no comparison with it\n");
 #endif
     std::printf("(checksum %zu)\n", touched);

@@ -33,12 +33,14 @@ const wchar_t kOutOfMemory[] = L"Out of memory";
 const wchar_t kTextTooLong[] = L"Text too long";
 
 constexpr uint32_t kFirstGrowth = 500;
+constexpr size_t kFirstPieceWindows = 16;
 
 struct Entity { const wchar_t* name; size_t length; wchar_t value; };
 
 const Entity kEntities[] = {
     {L"amp;", 4, L'&'}, {L"lt;", 3, L'<'}, {L"gt;", 3, L'>'}, {L"quot;", 5, L'"'}, {L"apos;", 5, L'\''},
 };
+constexpr size_t kLongestEntity = 5;
 
 // Copies at most capacity - 1 units of a terminated text and terminates.
 void CopyTerminated(wchar_t* target, size_t capacity, const wchar_t* source)
@@ -72,16 +74,41 @@ MarkupDocument::~MarkupDocument()
 
 void MarkupDocument::Clear()
 {
+    ClearKeepingRoom();
     text_.reset();
+    textRoom_ = 0;
+    std::free(attributes_);
+    attributes_ = nullptr;
+    attributeCapacity_ = 0;
+}
+
+void MarkupDocument::ClearKeepingRoom()
+{
     textLength_ = 0;
+    decoder_ = nullptr;
     std::free(elements_);
     elements_ = nullptr;
     elementCount_ = 0;
     elementCapacity_ = 0;
-    std::free(attributes_);
-    attributes_ = nullptr;
     attributeCount_ = 0;
-    attributeCapacity_ = 0;
+}
+
+// Reloading a document of about the same size reuses its block: a fresh one of megabytes is
+// new pages for the system to fault in and zero on every load.
+bool MarkupDocument::ReserveText(size_t units)
+{
+    if (units > SIZE_MAX / sizeof(wchar_t) - 1 - MarkupScan::kScanPaddingUnits)
+        return false;
+    const size_t room = units + 1 + MarkupScan::kScanPaddingUnits;
+    if (text_ != nullptr && textRoom_ >= room && textRoom_ / 2 <= room)
+        return true;
+    text_.reset();
+    textRoom_ = 0;
+    text_.reset(new (std::nothrow) wchar_t[room]);
+    if (text_ == nullptr)
+        return false;
+    textRoom_ = room;
+    return true;
 }
 
 bool MarkupDocument::LoadText(const wchar_t* text)
@@ -100,26 +127,93 @@ bool MarkupDocument::LoadText(const wchar_t* text)
         return Fail(kOutOfMemory, kNoPosition);
     text_ = std::move(copy);
     textLength_ = length;
+    textRoom_ = length + 1 + MarkupScan::kScanPaddingUnits;
     return Parse();
 }
 
 bool MarkupDocument::LoadBytes(const void* bytes, size_t length, MarkupEncoding encoding)
 {
-    DecodedText decoded;
-    const DecodeResult result = DecodeMarkupBytes(static_cast<const unsigned char*>(bytes), length, encoding, decoded);
-    Clear();
-    switch (result) {
-    case DecodeResult::MissingByteOrderMark:
-        return Fail(kMissingByteOrderMark, kNoPosition);
-    case DecodeResult::OutOfMemory:
-        return Fail(kOutOfMemory, kNoPosition);
-    case DecodeResult::Decoded:
-        break;
+    const unsigned char* source = static_cast<const unsigned char*>(bytes);
+    // Bytes from this document's own text (a value loaded as a document of its own) are
+    // decoded into a new block: the kept one would be overwritten ahead of their reading.
+    std::unique_ptr<wchar_t[]> sourceBlock;
+    if (source != nullptr && text_ != nullptr) {
+        const uintptr_t first = reinterpret_cast<uintptr_t>(source);
+        const uintptr_t blockFirst = reinterpret_cast<uintptr_t>(text_.get());
+        if (first < blockFirst + textRoom_ * sizeof(wchar_t) && blockFirst < first + length) {
+            sourceBlock = std::move(text_);
+            textRoom_ = 0;
+        }
     }
-    text_ = std::move(decoded.units);
-    // The decoder stopped at a terminator inside the bytes, as any reader of the buffer would.
-    textLength_ = decoded.length;
+    ClearKeepingRoom();
+    {
+        MarkupTextDecoder decoder(source, length, encoding);
+        if (!decoder.HasByteOrderMark())
+            return Fail(kMissingByteOrderMark, kNoPosition);
+        if (decodeWindow_ != 0 && decoder.UnitBound() < UINT32_MAX) {
+            if (!ReserveText(decoder.UnitBound()))
+                return Fail(kOutOfMemory, kNoPosition);
+            const bool parsed = ParseDecodingAhead(decoder);
+            if (decoder.Finished())
+                return parsed;
+            ClearKeepingRoom();
+        }
+    }
+    // The parse decided something at the end of the decoded units before the end of the text
+    // (in a tag or whitespace longer than a window, or at a failure whose place must be shown
+    // whole): the whole text is decoded and parsed again from the start.
+    MarkupTextDecoder decoder(source, length, encoding);
+    if (!ReserveText(decoder.UnitBound()))
+        return Fail(kOutOfMemory, kNoPosition);
+    // The decoder stops at a terminator inside the bytes, as any reader of the buffer would.
+    do {
+        decoder.Decode(text_.get(), textLength_, decoder.UnitBound());
+    } while (!decoder.Finished());
     return Parse();
+}
+
+bool MarkupDocument::ParseDecodingAhead(MarkupTextDecoder& decoder)
+{
+    textLength_ = 0;
+    // The first piece is larger: a layout of the usual size is decoded in one go, as pieces
+    // only pay where the text outgrows the cache, and each costs a call.
+    const size_t firstPiece = decodeWindow_ < SIZE_MAX / kFirstPieceWindows ? decodeWindow_ * kFirstPieceWindows
+                                                                            : SIZE_MAX;
+    decoder.Decode(text_.get(), textLength_, firstPiece);
+    decoder_ = decoder.Finished() ? nullptr : &decoder;
+    const bool parsed = Parse();
+    decoder_ = nullptr;
+    return parsed;
+}
+
+// The parse never writes ahead of its cursor and never reads further than one unit past it
+// before it comes back here, so the units after the edge can be decoded under it. Once it has
+// read the edge's terminator it has decided from it and must not be given more: the load then
+// parses the whole text again.
+void MarkupDocument::DecodeAhead(size_t cursor)
+{
+    if (cursor + 1 >= textLength_)
+        return;
+    DecodeThrough(cursor + decodeWindow_ - 1);
+}
+
+void MarkupDocument::DecodeThrough(size_t position)
+{
+    while (decoder_ != nullptr && textLength_ <= position) {
+        decoder_->Decode(text_.get(), textLength_, decodeWindow_);
+        if (decoder_->Finished())
+            decoder_ = nullptr;
+    }
+}
+
+// For scans that stop at a terminator and decide nothing from it but where they stopped: at
+// the edge of the decoded units they go on once more have been decoded.
+inline bool MarkupDocument::DecodeMore(size_t position)
+{
+    if (decoder_ == nullptr || position != textLength_)
+        return false;
+    DecodeThrough(position);
+    return true;
 }
 
 bool MarkupDocument::RecordLoadFailure(const wchar_t* message)
@@ -184,10 +278,19 @@ bool MarkupDocument::AppendAttribute(uint32_t nameOffset, uint32_t valueOffset)
 
 // Nothing moves until the first entity: most data holds none. The stop character, '&' and the
 // terminator are single units, never part of a longer character, so the scan compares units.
-inline void MarkupDocument::ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop)
+inline void MarkupDocument::ReadCharacterData(const wchar_t* text, size_t& cursor, size_t& compactedEnd, wchar_t stop)
 {
-    const wchar_t* text = text_.get();
     cursor = MarkupScan::FindDataEnd(text, cursor, stop);
+    if (text[cursor] == L'&' || (text[cursor] == L'\0' && decoder_ != nullptr))
+        ReadCharacterDataOnward(text, cursor, compactedEnd, stop);
+    else
+        compactedEnd = cursor;
+}
+
+void MarkupDocument::ReadCharacterDataOnward(const wchar_t* text, size_t& cursor, size_t& compactedEnd, wchar_t stop)
+{
+    while (text[cursor] == L'\0' && DecodeMore(cursor))
+        cursor = MarkupScan::FindDataEnd(text, cursor, stop);
     if (text[cursor] == L'&')
         CompactCharacterData(cursor, compactedEnd, stop);
     else
@@ -200,6 +303,8 @@ bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nestin
     uint32_t previous = 0;
     cursor = SkipWhitespace(text, cursor);
     for (;;) {
+        if (decoder_ != nullptr && textLength_ - cursor < decodeWindow_)
+            DecodeAhead(cursor);
         if (text[cursor] == L'\0') {
             // The root and its direct children may be left open at the end of the text.
             if (parentIndex <= 1)
@@ -223,8 +328,16 @@ bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nestin
             const size_t start = cursor;
             const wchar_t closer = text[cursor] == L'!' ? L'-' : L'?';
             // Unit by unit: neither the closer nor '>' can be part of a longer character.
-            while (text[cursor] != L'\0' && !(text[cursor] == closer && text[cursor + 1] == L'>'))
-                ++cursor;
+            for (;; ++cursor) {
+                if (text[cursor] == L'\0' && !DecodeMore(cursor))
+                    break;
+                if (text[cursor] == closer) {
+                    if (text[cursor + 1] == L'\0')
+                        DecodeMore(cursor + 1);
+                    if (text[cursor + 1] == L'>')
+                        break;
+                }
+            }
             if (text[cursor] == L'\0')
                 return Fail(closer == L'-' ? kUnterminatedComment : kUnterminatedInstruction, start);
             cursor = SkipWhitespace(text, cursor + 2);
@@ -263,7 +376,7 @@ bool MarkupDocument::ParseLevel(size_t& cursor, uint32_t parentIndex, int nestin
                 return Fail(kExpectedStartTagClosing, cursor);
             elements_[index].dataOffset = static_cast<uint32_t>(++cursor);
             size_t dataEnd = cursor;
-            ReadCharacterData(cursor, dataEnd, L'<');
+            ReadCharacterData(text, cursor, dataEnd, L'<');
             if (text[cursor] == L'\0' && parentIndex <= 1) {
                 // Left open at the end of the text: the name still needs its terminator.
                 text[nameEnd] = L'\0';
@@ -301,7 +414,8 @@ bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
     wchar_t* text = text_.get();
     if (text[cursor] == L'>' || (text[cursor] == L'/' && text[cursor + 1] == L'>'))
         return true;
-    elements_[elementIndex].firstAttribute = attributeCount_;
+    const uint32_t firstAttribute = attributeCount_;
+    uint32_t shown = 0;
     // An attribute with no name ends the visible ones: its name is an empty string, which
     // reads as the end of the start tag.
     bool visible = true;
@@ -310,18 +424,20 @@ bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
     while (text[cursor] != L'\0' && text[cursor] != L'>' && text[cursor] != L'/') {
         const size_t nameStart = cursor;
         const size_t nameEnd = SkipName(text, cursor);
-        cursor = SkipWhitespace(text, nameEnd);
+        // Layouts almost always write name="value" with nothing around the '='.
+        cursor = text[nameEnd] == L'=' ? nameEnd : SkipWhitespace(text, nameEnd);
         if (text[cursor] != L'=')
             return Fail(kErrorParsingAttributes, cursor);
         text[cursor++] = L' ';
         text[nameEnd] = L'\0';
-        cursor = SkipWhitespace(text, cursor);
+        if (text[cursor] != L'"')
+            cursor = SkipWhitespace(text, cursor);
         if (text[cursor] != L'"')
             return Fail(kExpectedAttributeValue, cursor);
         ++cursor;
         const size_t valueStart = cursor;
         size_t valueEnd = cursor;
-        ReadCharacterData(cursor, valueEnd, L'"');
+        ReadCharacterData(text, cursor, valueEnd, L'"');
         if (text[cursor] == L'\0')
             return Fail(kErrorParsingAttributeString, cursor);
         text[valueEnd] = L'\0';
@@ -330,13 +446,15 @@ bool MarkupDocument::ParseAttributes(size_t& cursor, uint32_t elementIndex)
         cursor = SkipWhitespace(text, cursor + 1);
 
         visible = visible && nameEnd != nameStart;
-        ElementRecord& element = elements_[elementIndex];
-        if (visible && element.attributeCount < static_cast<uint32_t>(MarkupNode::kMaxAttributes)) {
+        if (visible && shown < static_cast<uint32_t>(MarkupNode::kMaxAttributes)) {
             if (!AppendAttribute(static_cast<uint32_t>(nameStart), static_cast<uint32_t>(valueStart)))
                 return Fail(kOutOfMemory, kNoPosition);
-            ++elements_[elementIndex].attributeCount;
+            ++shown;
         }
     }
+    // Stored once: each store into the attribute table could be the record's count.
+    elements_[elementIndex].firstAttribute = firstAttribute;
+    elements_[elementIndex].attributeCount = shown;
     return true;
 }
 
@@ -344,26 +462,30 @@ void MarkupDocument::CompactCharacterData(size_t& cursor, size_t& compactedEnd, 
 {
     wchar_t* text = text_.get();
     size_t target = cursor;
-    while (text[cursor] != L'\0' && text[cursor] != stop) {
-        // At an '&': an entity becomes its character, anything else stays as it is.
-        const Entity* match = nullptr;
-        for (const Entity& entity : kEntities) {
-            if (StartsWith(text, cursor + 1, entity.name, entity.length)) {
-                match = &entity;
-                break;
+    for (;;) {
+        const wchar_t ch = text[cursor];
+        if (ch == stop || (ch == L'\0' && !DecodeMore(cursor)))
+            break;
+        if (ch == L'&') {
+            // An entity becomes its character, anything else stays as it is. The longest
+            // entity's name is decoded before the names are compared.
+            DecodeThrough(cursor + kLongestEntity);
+            const Entity* match = nullptr;
+            for (const Entity& entity : kEntities) {
+                if (StartsWith(text, cursor + 1, entity.name, entity.length)) {
+                    match = &entity;
+                    break;
+                }
+            }
+            if (match != nullptr) {
+                text[target++] = match->value;
+                cursor += 1 + match->length;
+            } else {
+                text[target++] = text[cursor++];
             }
         }
-        if (match != nullptr) {
-            text[target++] = match->value;
-            cursor += 1 + match->length;
-        } else {
-            text[target++] = text[cursor++];
-        }
-        // The run up to the next '&' moves down as a whole.
-        const size_t runEnd = MarkupScan::FindDataEnd(text, cursor, stop);
-        std::memmove(text + target, text + cursor, (runEnd - cursor) * sizeof(wchar_t));
-        target += runEnd - cursor;
-        cursor = runEnd;
+        // The run up to the next '&' moves down a block at a time as it is scanned.
+        cursor = MarkupScan::MoveDataDown(text, cursor, target, stop);
     }
     // Keep the buffer a walkable run of terminated strings separated by spaces.
     for (size_t i = target + 1; i < cursor; ++i)

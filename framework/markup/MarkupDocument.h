@@ -17,6 +17,8 @@
 
 namespace DIDizozodor {
 
+class MarkupTextDecoder;
+
 class MarkupDocument {
 public:
     // Deeper nesting fails the load instead of exhausting the stack; layouts use a dozen.
@@ -46,6 +48,15 @@ public:
     // Up to 49 characters of the text where the parse stopped; empty when there is no place.
     const wchar_t* LastErrorLocation() const { return lastErrorLocation_; }
 
+    // Units LoadBytes decodes ahead of the parse, a piece at a time, so that the parse reads
+    // them while they are still in the nearest cache; 0 decodes the whole text first. Data,
+    // attribute values and comments of any length go on across the pieces; where the rest of
+    // a tag or a run of whitespace is longer than a window, the whole text is decoded and
+    // parsed again. The answer of a load never depends on it: tests and the fuzz entry choose
+    // small windows to cross the edges.
+    static constexpr size_t kDefaultDecodeWindow = 1024;
+    void SetDecodeWindow(size_t units) { decodeWindow_ = units; }
+
     // Records in use, including the placeholder record 0, and records allocated.
     uint32_t ElementCount() const { return elementCount_; }
     uint32_t ElementCapacity() const { return elementCapacity_; }
@@ -64,11 +75,26 @@ private:
     };
 
     bool Parse();
+    // Parses text decoded by `decoder` a window at a time; false with `decoder` unfinished
+    // when the answer must come from a parse of the whole text instead.
+    bool ParseDecodingAhead(MarkupTextDecoder& decoder);
+    // At the start of an element, with the parse sure to have read nothing past cursor + 1:
+    // decodes a window ahead of it.
+    void DecodeAhead(size_t cursor);
+    void DecodeThrough(size_t position);
+    bool DecodeMore(size_t position);
+    // Clears everything but the blocks of the text and of the attribute table, whose room the
+    // next load can use: growing a table of a large document anew copies it a dozen times.
+    // The element table starts empty on every load, as its capacity shows.
+    void ClearKeepingRoom();
+    bool ReserveText(size_t units);
     bool ParseLevel(size_t& cursor, uint32_t parentIndex, int nesting);
     bool ParseAttributes(size_t& cursor, uint32_t elementIndex);
     // Moves `cursor` to the stop character or the end of the text, turning entities into their
     // characters; `compactedEnd` is where the data now ends.
-    void ReadCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop);
+    void ReadCharacterData(const wchar_t* text, size_t& cursor, size_t& compactedEnd, wchar_t stop);
+    // The part of it where the scan stopped at an '&' or at the edge of the decoded units.
+    void ReadCharacterDataOnward(const wchar_t* text, size_t& cursor, size_t& compactedEnd, wchar_t stop);
     // The part of it that runs from the first '&'.
     void CompactCharacterData(size_t& cursor, size_t& compactedEnd, wchar_t stop);
     bool AppendElement(uint32_t& index);
@@ -80,11 +106,14 @@ private:
     static constexpr size_t kNoPosition = static_cast<size_t>(-1);
 
     std::unique_ptr<wchar_t[]> text_;
-    size_t textLength_ = 0;
+    size_t textLength_ = 0; // while decoding ahead: the units decoded so far
+    size_t textRoom_ = 0;   // units allocated, padding included
+    MarkupTextDecoder* decoder_ = nullptr; // while decoding ahead and not finished
+    size_t decodeWindow_ = kDefaultDecodeWindow;
     ElementRecord* elements_ = nullptr; // malloc'ed: the table grows by moving into a larger block
     uint32_t elementCount_ = 0;
     uint32_t elementCapacity_ = 0;
-    MarkupAttributePosition* attributes_ = nullptr; // malloc'ed, grown like the element table
+    MarkupAttributePosition* attributes_ = nullptr; // malloc'ed, grown like the element table, kept by loads
     uint32_t attributeCount_ = 0;
     uint32_t attributeCapacity_ = 0;
     wchar_t lastErrorMessage_[kErrorMessageChars] = {};

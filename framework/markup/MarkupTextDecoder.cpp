@@ -74,20 +74,79 @@ size_t WidenAsciiBlocks(const unsigned char* bytes, size_t length, wchar_t* unit
     return done;
 }
 
-// Every byte gives at most one unit except a four-byte sequence, which gives two, so the
-// input length bounds the output.
-void DecodeUtf8(const unsigned char* bytes, size_t length, DecodedText& out)
+} // namespace
+
+MarkupTextDecoder::MarkupTextDecoder(const unsigned char* bytes, size_t length, MarkupEncoding encoding)
+    : bytes_(bytes), length_(bytes != nullptr ? length : 0), encoding_(encoding)
 {
-    wchar_t* units = out.units.get();
-    size_t written = 0;
-    size_t i = 0;
-    while (i < length) {
+    switch (encoding_) {
+    case MarkupEncoding::Utf16:
+        byteOrderKnown_ = length_ >= 2 && ((bytes_[0] == 0xFF && bytes_[1] == 0xFE) || (bytes_[0] == 0xFE && bytes_[1] == 0xFF));
+        littleEndian_ = byteOrderKnown_ && bytes_[0] == 0xFF;
+        position_ = 2;
+        // A trailing odd byte is no unit.
+        length_ = byteOrderKnown_ ? length_ - length_ % 2 : 2;
+        break;
+    case MarkupEncoding::Ansi:
+        break;
+    case MarkupEncoding::Utf8:
+    default:
+        encoding_ = MarkupEncoding::Utf8;
+        if (length_ >= 3 && bytes_[0] == 0xEF && bytes_[1] == 0xBB && bytes_[2] == 0xBF)
+            position_ = 3;
+        break;
+    }
+    start_ = position_;
+    finished_ = position_ >= length_;
+}
+
+// Every byte gives at most one unit except a four-byte sequence, which gives two, so the
+// length in bytes bounds the units; UTF-16 gives one unit per pair.
+size_t MarkupTextDecoder::UnitBound() const
+{
+    const size_t bytes = length_ - start_;
+    return encoding_ == MarkupEncoding::Utf16 ? bytes / 2 : bytes;
+}
+
+void MarkupTextDecoder::Decode(wchar_t* units, size_t& written, size_t wantedUnits)
+{
+    if (!finished_) {
+        const size_t left = length_ - position_;
+        const size_t unitBytes = encoding_ == MarkupEncoding::Utf16 ? 2 : 1;
+        const size_t wanted = wantedUnits == 0 ? 1 : wantedUnits;
+        const size_t end = position_ + (wanted < left / unitBytes ? wanted * unitBytes : left);
+        switch (encoding_) {
+        case MarkupEncoding::Utf16:
+            DecodeUtf16(units, written, end);
+            break;
+        case MarkupEncoding::Ansi:
+            DecodeAnsi(units, written, end);
+            break;
+        case MarkupEncoding::Utf8:
+        default:
+            DecodeUtf8(units, written, end);
+            break;
+        }
+        if (position_ >= length_)
+            finished_ = true;
+    }
+    units[written] = L'\0';
+    std::memset(units + written + 1, 0, MarkupScan::kScanPaddingUnits * sizeof(wchar_t));
+}
+
+// A sequence that starts before `end` is completed from the bytes after it.
+void MarkupTextDecoder::DecodeUtf8(wchar_t* units, size_t& written, size_t end)
+{
+    const unsigned char* bytes = bytes_;
+    const size_t length = length_;
+    size_t i = position_;
+    while (i < end) {
         // Layout files are almost all ASCII: sixteen, then eight bytes at a time while none
         // is a NUL or above 0x7F.
-        const size_t widened = WidenAsciiBlocks(bytes + i, length - i, units + written);
+        const size_t widened = WidenAsciiBlocks(bytes + i, end - i, units + written);
         i += widened;
         written += widened;
-        while (length - i >= 8) {
+        while (end - i >= 8) {
             uint64_t word;
             std::memcpy(&word, bytes + i, 8);
             const uint64_t highBits = 0x8080808080808080ull;
@@ -99,12 +158,14 @@ void DecodeUtf8(const unsigned char* bytes, size_t length, DecodedText& out)
             written += 8;
             i += 8;
         }
-        if (i >= length)
+        if (i >= end)
             break;
         const unsigned char lead = bytes[i];
         if (lead < 0x80) {
-            if (lead == 0)
+            if (lead == 0) {
+                finished_ = true;
                 break;
+            }
             units[written++] = static_cast<wchar_t>(lead);
             ++i;
             continue;
@@ -163,66 +224,55 @@ void DecodeUtf8(const unsigned char* bytes, size_t length, DecodedText& out)
             units[written++] = static_cast<wchar_t>(codePoint);
         }
     }
-    units[written] = L'\0';
-    out.length = written;
+    position_ = i;
 }
 
-} // namespace
+void MarkupTextDecoder::DecodeUtf16(wchar_t* units, size_t& written, size_t end)
+{
+    size_t i = position_;
+    for (; i < end; i += 2) {
+        const unsigned int unit = littleEndian_ ? (bytes_[i] | (bytes_[i + 1] << 8)) : ((bytes_[i] << 8) | bytes_[i + 1]);
+        if (unit == 0) {
+            finished_ = true;
+            break;
+        }
+        units[written++] = static_cast<wchar_t>(unit);
+        // The parser must never stand between the halves of a pair at the end of a piece.
+        if (i + 2 == end && end < length_ && unit >= 0xD800 && unit <= 0xDBFF)
+            end += 2;
+    }
+    position_ = i;
+}
+
+void MarkupTextDecoder::DecodeAnsi(wchar_t* units, size_t& written, size_t end)
+{
+    size_t i = position_;
+    for (; i < end; ++i) {
+        const unsigned char byte = bytes_[i];
+        if (byte == 0) {
+            finished_ = true;
+            break;
+        }
+        units[written++] = static_cast<wchar_t>((byte >= 0x80 && byte <= 0x9F) ? kWindows1252High[byte - 0x80] : byte);
+    }
+    position_ = i;
+}
 
 DecodeResult DecodeMarkupBytes(const unsigned char* bytes, size_t length, MarkupEncoding encoding,
                                DecodedText& out)
 {
     out = DecodedText();
-    if (bytes == nullptr)
-        length = 0;
-
-    switch (encoding) {
-    case MarkupEncoding::Utf16: {
-        if (length < 2)
-            return DecodeResult::MissingByteOrderMark;
-        const bool littleEndian = bytes[0] == 0xFF && bytes[1] == 0xFE;
-        const bool bigEndian = bytes[0] == 0xFE && bytes[1] == 0xFF;
-        if (!littleEndian && !bigEndian)
-            return DecodeResult::MissingByteOrderMark;
-        const size_t count = length / 2 - 1;
-        if (!Allocate(count, out))
-            return DecodeResult::OutOfMemory;
-        const unsigned char* pair = bytes + 2;
-        size_t k = 0;
-        for (; k < count; ++k, pair += 2) {
-            const unsigned int unit = littleEndian ? (pair[0] | (pair[1] << 8)) : ((pair[0] << 8) | pair[1]);
-            if (unit == 0)
-                break;
-            out.units[k] = static_cast<wchar_t>(unit);
-        }
-        out.units[k] = L'\0';
-        out.length = k;
-        return DecodeResult::Decoded;
-    }
-    case MarkupEncoding::Ansi: {
-        if (!Allocate(length, out))
-            return DecodeResult::OutOfMemory;
-        size_t k = 0;
-        for (; k < length && bytes[k] != 0; ++k) {
-            const unsigned char byte = bytes[k];
-            out.units[k] = static_cast<wchar_t>((byte >= 0x80 && byte <= 0x9F) ? kWindows1252High[byte - 0x80] : byte);
-        }
-        out.units[k] = L'\0';
-        out.length = k;
-        return DecodeResult::Decoded;
-    }
-    case MarkupEncoding::Utf8:
-    default: {
-        if (length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
-            bytes += 3;
-            length -= 3;
-        }
-        if (!Allocate(length, out))
-            return DecodeResult::OutOfMemory;
-        DecodeUtf8(bytes, length, out);
-        return DecodeResult::Decoded;
-    }
-    }
+    MarkupTextDecoder decoder(bytes, length, encoding);
+    if (!decoder.HasByteOrderMark())
+        return DecodeResult::MissingByteOrderMark;
+    if (!Allocate(decoder.UnitBound(), out))
+        return DecodeResult::OutOfMemory;
+    size_t written = 0;
+    do {
+        decoder.Decode(out.units.get(), written, decoder.UnitBound());
+    } while (!decoder.Finished());
+    out.length = written;
+    return DecodeResult::Decoded;
 }
 
 } // namespace DIDizozodor

@@ -248,3 +248,40 @@ TEST(MarkupDocument, TerminatorInsideTheBytesEndsTheText)
     EXPECT_FALSE(LoadUtf8(document, wide));
     EXPECT_STREQ(L"Error parsing element name", document.LastErrorMessage());
 }
+
+TEST(MarkupDocument, NamesEndAtTheFirstUnitThatIsNoNameCharacterAtAnyLength)
+{
+    // Every ASCII unit in the middle of an attribute name: only letters, digits, '_' and ':'
+    // continue it; any other unit leaves a name that the '=' does not follow.
+    for (int unit = 1; unit < 0x80; ++unit) {
+        SCOPED_TRACE(unit);
+        const bool nameCharacter = (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z')
+            || (unit >= '0' && unit <= '9') || unit == '_' || unit == ':';
+        const std::string name = std::string("x") + static_cast<char>(unit) + "y";
+        MarkupDocument document;
+        const bool loaded = LoadUtf8(document, "<A " + name + "=\"1\"/>");
+        ASSERT_EQ(nameCharacter, loaded);
+        if (loaded) {
+            EXPECT_EQ(std::wstring(name.begin(), name.end()), document.RootElement().AttributeNameAt(0));
+        }
+    }
+    // Names shorter and longer than the blocks they are scanned in, ending in every way.
+    const char* const kEndings[] = {"=\"1\"/>", " =\"1\"/>", "\xC3\xA4=\"1\"/>", "-=\"1\"/>"};
+    for (int length = 1; length <= 40; ++length) {
+        for (const char* ending : kEndings) {
+            SCOPED_TRACE(std::to_string(length) + ending);
+            const std::string name = Repeat("a", length - 1) + "Z";
+            MarkupDocument document;
+            const bool loaded = LoadUtf8(document, "<A " + name + ending);
+            ASSERT_EQ(ending[0] != '-', loaded);
+            if (!loaded)
+                continue;
+            std::wstring expected(name.begin(), name.end());
+            if (ending[0] == '\xC3')
+                expected += L'\u00e4';
+            EXPECT_EQ(expected, document.RootElement().AttributeNameAt(0));
+            ASSERT_TRUE(LoadUtf8(document, "<" + name + "/>"));
+            EXPECT_EQ(std::wstring(name.begin(), name.end()), document.RootElement().TagName());
+        }
+    }
+}

@@ -1,13 +1,16 @@
 // Fuzz entry for the markup reader. The first byte picks the encoding; the rest is the file.
 // Every load that succeeds is walked completely so that the node operations read the
-// parsed buffer too.
+// parsed buffer too. The same bytes are loaded again decoded whole, and a few units at a time
+// (the first byte picks how many) into a document reused twice: all must show the same.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
 
 #include "framework/markup/MarkupDocument.h"
+#include "tests/framework/markup/MarkupTestSupport.h"
 
 namespace {
 
@@ -56,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const MarkupEncoding encoding = static_cast<MarkupEncoding>(data[0] % 3);
     MarkupDocument document;
-    if (document.LoadBytes(data + 1, size - 1, encoding)) {
+    const bool loaded = document.LoadBytes(data + 1, size - 1, encoding);
+    if (loaded) {
         Check(document.LastErrorMessage()[0] == L'\0');
         Walk(document.RootElement(), 1);
     } else {
@@ -64,5 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(std::wcslen(document.LastErrorLocation()) < MarkupDocument::kErrorLocationChars);
         Check(!document.RootElement().Exists());
     }
+    const std::wstring seen = MarkupTestSupport::DescribeLoad(document, loaded);
+
+    MarkupDocument whole;
+    whole.SetDecodeWindow(0);
+    Check(MarkupTestSupport::DescribeLoad(whole, whole.LoadBytes(data + 1, size - 1, encoding)) == seen);
+    MarkupDocument pieces;
+    pieces.SetDecodeWindow(data[0] / 3 + 1);
+    for (int load = 0; load < 2; ++load)
+        Check(MarkupTestSupport::DescribeLoad(pieces, pieces.LoadBytes(data + 1, size - 1, encoding)) == seen);
     return 0;
 }

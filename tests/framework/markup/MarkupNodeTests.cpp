@@ -93,6 +93,34 @@ TEST(MarkupNode, ReadsAttributesInEveryLayoutOfTheStartTag)
     }
 }
 
+TEST(MarkupNode, ValuesMoveWholeAfterAnEntityAtEveryLengthOfTheirRuns)
+{
+    // Runs shorter and longer than the blocks they move in, after a first '&' that takes away
+    // 0, 3 or 4 units, at every offset; the element's data moves the same way and the next
+    // element must still be found after it.
+    struct Entity { const char* text; const wchar_t* unit; };
+    const Entity kFirsts[] = {{"&", L"&"}, {"&lt;", L"<"}, {"&amp;", L"&"}};
+    for (const Entity& first : kFirsts) {
+        for (size_t before = 0; before < 10; ++before) {
+            for (size_t run = 0; run <= 40; ++run) {
+                SCOPED_TRACE(std::string(first.text) + " " + std::to_string(before) + " " + std::to_string(run));
+                const std::string head(before, 'h');
+                const std::string body(run, 'r');
+                const std::string value = head + first.text + body + "&gt;&x" + body;
+                const std::string source =
+                    "<A v=\"" + value + "\" w=\"" + body + "\">" + value + "<B u=\"" + value + "\"/></A>";
+                MarkupDocument document;
+                ASSERT_TRUE(LoadUtf8(document, source)) << document.LastErrorMessage();
+                const std::wstring wideHead(head.begin(), head.end());
+                const std::wstring wideBody(body.begin(), body.end());
+                const std::wstring expected = wideHead + first.unit + wideBody + L">&x" + wideBody;
+                EXPECT_EQ((Attributes{{L"v", expected}, {L"w", wideBody}}), AttributesOf(document.RootElement()));
+                EXPECT_EQ((Attributes{{L"u", expected}}), AttributesOf(document.RootElement().FirstChild()));
+            }
+        }
+    }
+}
+
 TEST(MarkupNode, ElementsLeftOpenAtTheEndHaveTheirNamesTerminated)
 {
     MarkupDocument document;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/markup/MarkupScan.h"
 #include "tests/framework/markup/MarkupTestSupport.h"
 
 using DIDizozodor::DecodedText;
@@ -62,4 +63,44 @@ TEST(MarkupTextDecoder, Utf16FollowsTheByteOrderMarkAndAnsiIsWindows1252)
     DecodedText text;
     EXPECT_EQ(DecodeResult::MissingByteOrderMark,
               DecodeMarkupBytes(reinterpret_cast<const unsigned char*>("AB"), 2, MarkupEncoding::Utf16, text));
+}
+
+TEST(MarkupTextDecoder, PiecesOfAnySizeGiveTheUnitsOfTheWholeAndKeepPairsTogether)
+{
+    struct Case { std::string bytes; MarkupEncoding encoding; };
+    const Case kCases[] = {
+        {"ab\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80" "cd\xF0\x9F\x98\x81\xE2\x82\xFF\xC3" "0123456789abcdefghijklmnop", MarkupEncoding::Utf8},
+        {"\xEF\xBB\xBF\xF0\x9F\x98\x80\xF0\x9F\x98\x80x", MarkupEncoding::Utf8},
+        {std::string("ab\0cd", 5), MarkupEncoding::Utf8},
+        {std::string("\xFF\xFE" "a\0\x3D\xD8\x00\xDE\x3D\xD8\x01\xDE" "b\0\x3D\xD8", 16), MarkupEncoding::Utf16},
+        {std::string("\xFE\xFF\xD8\x3D\xDE\x00\0a\0\0\0b", 12), MarkupEncoding::Utf16},
+        {"\x80\x81\x9F\xA0\xFF" "abc", MarkupEncoding::Ansi},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.bytes);
+        const std::wstring whole = Decode(c.bytes, c.encoding);
+        for (size_t piece = 0; piece <= c.bytes.size(); ++piece) {
+            SCOPED_TRACE(piece);
+            const unsigned char* bytes = reinterpret_cast<const unsigned char*>(c.bytes.data());
+            DIDizozodor::MarkupTextDecoder decoder(bytes, c.bytes.size(), c.encoding);
+            ASSERT_TRUE(decoder.HasByteOrderMark());
+            std::wstring units(decoder.UnitBound() + 1 + DIDizozodor::MarkupScan::kScanPaddingUnits, L'x');
+            size_t written = 0;
+            size_t pieces = 0;
+            do {
+                const size_t before = written;
+                decoder.Decode(&units[0], written, piece);
+                ASSERT_LE(written, decoder.UnitBound());
+                // Each piece is terminated and padded, and ends after a whole character.
+                for (size_t k = written; k <= written + DIDizozodor::MarkupScan::kScanPaddingUnits; ++k)
+                    ASSERT_EQ(L'\0', units[k]);
+                if (written > before && !decoder.Finished()) {
+                    const unsigned long last = static_cast<unsigned long>(units[written - 1]);
+                    EXPECT_FALSE(last >= 0xD800 && last <= 0xDBFF);
+                }
+                ASSERT_LT(++pieces, 1000u);
+            } while (!decoder.Finished());
+            EXPECT_EQ(whole, units.substr(0, written));
+        }
+    }
 }
