@@ -157,10 +157,12 @@ TEST_F(ComboBoxLifetimeTest, DeletedByItsOwnListenerTheBoxGoesOnceAndLeavesTheWi
         EXPECT_EQ(nullptr, host.FocusView());
         ::InvalidateRect(window.Handle(), nullptr, TRUE);
         ::UpdateWindow(window.Handle());
-        // Every key of the input is released before the next case sends its own.
+        // Every key and button of the input is released before the next case sends its own.
+        // The button's release may go to the list window as it goes, and never reach this
+        // thread's key state: the system's own state tells it.
         ASSERT_TRUE(PumpLoopUntil([] {
             return ::GetKeyState(VK_F4) >= 0 && ::GetKeyState(VK_DOWN) >= 0 && ::GetKeyState(VK_ESCAPE) >= 0
-                && ::GetKeyState(VK_LBUTTON) >= 0;
+                && ::GetAsyncKeyState(VK_LBUTTON) >= 0;
         }));
     }
 }
