@@ -51,7 +51,15 @@ ComboBoxView::ComboBoxView() = default;
 
 ComboBoxView::~ComboBoxView()
 {
+    const bool insideOwnNotification = deathWatch_ != nullptr;
+    DeathWatch::MarkAll(deathWatch_);
     CloseList();
+    if (insideOwnNotification && GetHost() != nullptr) {
+        // Disowned too: a row that selected itself through the box asks it for the index
+        // once the call returns.
+        SetDefersChildDeletion(true);
+        RemoveAllChildren();
+    }
 }
 
 const wchar_t* ComboBoxView::GetTypeName() const
@@ -80,8 +88,12 @@ bool ComboBoxView::ActivateView()
     if (dropWindow_ != nullptr)
         return true;
     // Raised while the rows are still the box's, so rows a listener adds go into the list.
-    if (ViewHost* host = GetHost())
+    if (ViewHost* host = GetHost()) {
+        DeathWatch watch(deathWatch_);
         host->RaiseNotification(this, ComboNotification::kDropDown);
+        if (watch.ObjectDied())
+            return false;
+    }
     // The listener may have opened the list itself, or hidden or disabled the box.
     if (dropWindow_ != nullptr)
         return true;
@@ -141,10 +153,12 @@ void ComboBoxView::SetStateBit(uint32_t bit, bool on)
 
 void ComboBoxView::StepTo(int32_t index)
 {
+    DeathWatch watch(deathWatch_);
     selectClosesList_ = false;
     if (index >= 0)
         (void)SelectItem(index, false, true);
-    selectClosesList_ = true;
+    if (!watch.ObjectDied())
+        selectClosesList_ = true;
 }
 
 void ComboBoxView::HandleEvent(ViewEvent& event)
@@ -164,8 +178,10 @@ void ComboBoxView::HandleEvent(ViewEvent& event)
         return;
     case ViewEventKind::PrimaryPressed:
         if (IsEnabledState()) {
+            DeathWatch watch(deathWatch_);
             (void)ActivateView();
-            SetStateBit(StatePressed, true);
+            if (!watch.ObjectDied())
+                SetStateBit(StatePressed, true);
         }
         return;
     case ViewEventKind::PrimaryReleased:

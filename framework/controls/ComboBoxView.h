@@ -13,6 +13,7 @@
 
 #include "framework/controls/IDropDownOwner.h"
 #include "framework/controls/ListInterfaces.h"
+#include "framework/core/portable/DeathWatch.h"
 #include "framework/core/portable/UIString.h"
 #include "framework/render/ImageDescriptor.h"
 #include "framework/views/ViewContainer.h"
@@ -37,6 +38,9 @@ public:
 
     ComboBoxView();
     // An open list is closed first: its rows go back before they are deleted with the box.
+    // Deleted by a listener of its own "dropdown" or "itemselect", the box stops the code of
+    // its own still below on the stack, and leaves its rows to the host's next message: the
+    // row that was clicked may be running below too.
     ~ComboBoxView() override;
 
     const wchar_t* GetTypeName() const override;
@@ -95,6 +99,8 @@ private:
     void SetStateBit(uint32_t bit, bool on);
     void RaiseSelectionChange(int32_t now, int32_t before);
 
+    // The innermost call of this box that raised a notification and is waiting for it.
+    DeathWatch* deathWatch_ = nullptr;
     CComboWnd* dropWindow_ = nullptr;
     int32_t selectedIndex_ = -1;
     int32_t selectionAtOpen_ = -1;

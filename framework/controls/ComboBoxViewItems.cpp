@@ -128,36 +128,43 @@ bool ComboBoxView::SelectItem(int32_t index, bool takeFocus, bool notify)
     const int32_t old = selectedIndex_;
     if (index == old)
         return true;
+    // The rows, the focus change and the listeners all run code of others, and any of it
+    // may delete the box.
+    DeathWatch watch(deathWatch_);
     if (old >= 0) {
         if (IListItemUI* row = ItemOf(ChildAt(old)))
             (void)row->SelectListItem(false, notify);
+        if (watch.ObjectDied())
+            return false;
         selectedIndex_ = -1;
     }
     // Past the end is refused rather than taken for the last row: the caller asked for a row
     // that is not there.
     BaseView* item = index >= 0 && index < ChildCount() ? ChildAt(index) : nullptr;
     IListItemUI* row = ItemOf(item);
-    if (row == nullptr || !item->IsShown() || !item->IsEnabledState()) {
+    bool selected = row != nullptr && item->IsShown() && item->IsEnabledState();
+    if (selected) {
+        selectedIndex_ = index;
+        if (dropWindow_ != nullptr || takeFocus)
+            item->TakeFocus();
+        if (watch.ObjectDied())
+            return false;
+        selected = row->SelectListItem(true, notify);
+        if (watch.ObjectDied())
+            return false;
+    }
+    if (!selected) {
+        selectedIndex_ = -1;
         // Going back to no selection is a change a listener must hear of too.
         if (old >= 0 && notify)
             RaiseSelectionChange(-1, old);
-        InvalidateView();
-        return false;
-    }
-    selectedIndex_ = index;
-    if (dropWindow_ != nullptr || takeFocus)
-        item->TakeFocus();
-    if (!row->SelectListItem(true, notify)) {
-        selectedIndex_ = -1;
-        if (old >= 0 && notify)
-            RaiseSelectionChange(-1, old);
-        InvalidateView();
-        return false;
-    }
-    if (notify)
+    } else if (notify) {
         RaiseSelectionChange(index, old);
+    }
+    if (watch.ObjectDied())
+        return selected;
     InvalidateView();
-    return true;
+    return selected;
 }
 
 void ComboBoxView::RaiseSelectionChange(int32_t now, int32_t before)

@@ -55,6 +55,12 @@ TreeNodeView::TreeNodeView()
     (void)ViewContainer::AppendChild(itemLayout_);
 }
 
+TreeNodeView::TreeNodeView(TreeNodeView* parent) : TreeNodeView()
+{
+    if (parent != nullptr)
+        (void)parent->AddChildNode(this);
+}
+
 TreeNodeView::~TreeNodeView()
 {
     if (parentNode_ != nullptr)

@@ -28,6 +28,11 @@ inline constexpr wchar_t kItemDoubleClick[] = L"itemdbclick";
 class TreeNodeView : public ListContainerElementView {
 public:
     TreeNodeView();
+    // Made as the last child node of `parent` (none: as TreeNodeView()), recorded there and,
+    // when the parent is in a tree, given its row at once. A parent named but not recorded
+    // would leave the node outside the parent's subtree and holding a pointer the parent
+    // never clears. Refused by the parent, the node is made without one.
+    explicit TreeNodeView(TreeNodeView* parent);
     // Child nodes still in a tree are the list's to delete; those in none are this node's.
     ~TreeNodeView() override;
 

@@ -36,6 +36,10 @@ public:
     bool InsertChild(BaseView* child, int32_t index) override;
     // The row's node is removed with its whole subtree; false for an index without a row.
     bool RemoveChildAt(int32_t index) override;
+    // Rows stay where their nodes put them: moved, a row would leave its subtree or split
+    // another one, so only a move to where it already is succeeds. Header items move as in
+    // any list.
+    bool MoveChildTo(BaseView* child, int32_t index) override;
     void RemoveAllChildren() override;
 
     void OnNotification(Notification&) override {}

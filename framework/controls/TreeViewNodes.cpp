@@ -23,6 +23,15 @@ bool TreeView::InsertChild(BaseView* child, int32_t index)
     return ListView::InsertChild(child, index);
 }
 
+bool TreeView::MoveChildTo(BaseView* child, int32_t index)
+{
+    const int32_t row = IndexOfChild(child);
+    // Headers and their items answer an index of their own and are no rows.
+    if (row < 0 || ChildAt(row) != child)
+        return ListView::MoveChildTo(child, index);
+    return row == index;
+}
+
 bool TreeView::AddNode(BaseView* node)
 {
     return AddNodeAt(node, ChildCount()) >= 0;

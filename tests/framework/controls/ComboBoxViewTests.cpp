@@ -18,76 +18,12 @@
 #include "framework/views/VerticalLayout.h"
 #include "framework/views/XMLLayoutBuilder.h"
 #include "framework/views/ViewHost.h"
-#include "support/views/NotificationLog.h"
-#include "support/views/ProbeView.h"
-#include "support/views/RealKeyboard.h"
-#include "tests/framework/controls/EditFieldFixture.h"
-#include "tests/framework/views/HostTestWindow.h"
+#include "tests/framework/controls/ComboBoxFixture.h"
 
 using namespace DIDizozodor;
 using namespace HostTest;
 
 namespace {
-
-class ComboBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ParkRealCursor();
-        ASSERT_NE(nullptr, window.Create(40, 40, 300, 240));
-        host.AttachWindow(window.Handle());
-        root = new ProbeContainer(L"root", RECT{0, 0, 300, 240});
-        combo = root->Add(new ComboBoxView);
-        combo->SetBounds(RECT{20, 20, 220, 44}, false);
-        for (int i = 0; i < 3; ++i)
-            AddRow();
-        ASSERT_TRUE(host.AttachRoot(root));
-        ::SetForegroundWindow(window.Handle());
-        PumpMessages();
-    }
-    void TearDown() override
-    {
-        ParkRealCursor();
-        PumpMessages();
-    }
-
-    ListLabelElementView* AddRow()
-    {
-        auto* row = new ListLabelElementView;
-        row->SetViewText((L"row " + std::to_wstring(combo->ChildCount())).c_str());
-        row->SetPresetHeight(20);
-        EXPECT_TRUE(combo->AppendChild(row));
-        return row;
-    }
-    HWND ListHandle() const { return combo->ListWindow() != nullptr ? combo->ListWindow()->Handle() : nullptr; }
-    bool WaitOpen()
-    {
-        return PumpLoopUntil([&] { return ListHandle() != nullptr && ::GetFocus() == ListHandle(); });
-    }
-    bool WaitClosed()
-    {
-        return PumpLoopUntil([&] { return !combo->IsListOpen(); });
-    }
-    bool RowsAreHome() const
-    {
-        for (int32_t i = 0; i < combo->ChildCount(); ++i) {
-            if (combo->ChildAt(i)->GetHost() != &host || combo->ChildAt(i)->GetParentView() != combo)
-                return false;
-        }
-        return true;
-    }
-    static bool Press(const std::wstring& name, std::vector<WORD> keys)
-    {
-        RealKeyboard keyboard;
-        return keyboard.Key(name, std::move(keys)).Send();
-    }
-
-    ViewHost host;
-    HostTestWindow window{host};
-    ProbeContainer* root = nullptr;
-    ComboBoxView* combo = nullptr;
-    NotificationLog log{host};
-};
 
 TEST_F(ComboBoxTest, AnIndexThatIsNoRowIsRefusedAndLeavesNoSelection)
 {
@@ -111,12 +47,10 @@ TEST_F(ComboBoxTest, EscapeRestoresTheSelectionAtOpenAndReportsItEvenWhenItWasNo
         (void)combo->SelectItem(atOpen, false, false);
         ASSERT_TRUE(combo->ActivateView());
         ASSERT_TRUE(WaitOpen());
-        ASSERT_TRUE(Press(L"Down", {VK_DOWN}));
-        ASSERT_TRUE(PumpLoopUntil([&] { return combo->SelectedIndex() == atOpen + 1; }));
+        ASSERT_TRUE(Press(L"Down", {VK_DOWN}, [&] { return combo->SelectedIndex() == atOpen + 1; }));
         EXPECT_TRUE(combo->IsListOpen());
         log.Clear();
-        ASSERT_TRUE(Press(L"Escape", {VK_ESCAPE}));
-        ASSERT_TRUE(WaitClosed());
+        ASSERT_TRUE(Press(L"Escape", {VK_ESCAPE}, [&] { return !combo->IsListOpen(); }));
         EXPECT_EQ(atOpen, combo->SelectedIndex());
         ASSERT_EQ(1, log.CountOf(L"itemselect"));
         for (const HeardNotification& heard : log.heard) {
@@ -156,8 +90,7 @@ TEST_F(ComboBoxTest, DropdownComesBeforeTheRowsMoveSoRowsAddedThenShow)
     ASSERT_NE(nullptr, added);
     EXPECT_EQ(&combo->ListWindow()->ListHost(), added->GetHost());
     EXPECT_EQ(4, combo->ListWindow()->ListLayout()->ChildCount());
-    ASSERT_TRUE(Press(L"Return", {VK_RETURN}));
-    ASSERT_TRUE(WaitClosed());
+    ASSERT_TRUE(Press(L"Return", {VK_RETURN}, [&] { return !combo->IsListOpen(); }));
     EXPECT_TRUE(RowsAreHome());
 }
 
@@ -201,8 +134,7 @@ TEST_F(ComboBoxTest, RowsRemovedByTheItemselectListenerAreNoLongerInTheList)
     ASSERT_TRUE(combo->ActivateView());
     ASSERT_TRUE(WaitOpen());
     const HWND list = ListHandle();
-    ASSERT_TRUE(Press(L"Down", {VK_DOWN}));
-    ASSERT_TRUE(PumpLoopUntil([&] { return combo->ChildCount() == 0; }));
+    ASSERT_TRUE(Press(L"Down", {VK_DOWN}, [&] { return combo->ChildCount() == 0; }));
     EXPECT_FALSE(combo->IsListOpen());
     ASSERT_TRUE(PumpLoopUntil([&] { return !::IsWindow(list); }));
     EXPECT_EQ(-1, combo->SelectedIndex());
@@ -217,15 +149,17 @@ TEST_F(ComboBoxTest, ALayoutWhileOpenKeepsTheRowsInTheList)
     combo->SetBounds(RECT{20, 20, 220, 44}, true);
     const RECT after = combo->ChildAt(1)->GetBounds();
     EXPECT_TRUE(::EqualRect(&placed, &after));
-    ASSERT_TRUE(Press(L"Return", {VK_RETURN}));
-    ASSERT_TRUE(WaitClosed());
+    ASSERT_TRUE(Press(L"Return", {VK_RETURN}, [&] { return !combo->IsListOpen(); }));
     EXPECT_TRUE(::IsRectEmpty(&combo->ChildAt(1)->GetBounds()));
 }
 
 TEST_F(ComboBoxTest, TabReachesTheBoxAndAltDownOrF4OpensIt)
 {
-    ASSERT_TRUE(Press(L"Tab", {VK_TAB}));
-    ASSERT_TRUE(PumpLoopUntil([&] { return combo->HasFocus(); }));
+    // The host gives its first tab stop the focus at its first paint: taken away first, only
+    // the Tab can bring it back.
+    host.SetFocusView(nullptr);
+    ASSERT_FALSE(combo->HasFocus());
+    ASSERT_TRUE(Press(L"Tab", {VK_TAB}, [&] { return combo->HasFocus(); }));
     struct Opener {
         const wchar_t* name;
         std::vector<WORD> keys;
@@ -234,11 +168,9 @@ TEST_F(ComboBoxTest, TabReachesTheBoxAndAltDownOrF4OpensIt)
     const Opener kOpeners[] = {{L"F4", {VK_F4}}, {L"alt+Down", {VK_MENU, VK_DOWN}}};
     for (const Opener& opener : kOpeners) {
         SCOPED_TRACE(opener.name);
-        ASSERT_TRUE(Press(opener.name, opener.keys));
-        ASSERT_TRUE(WaitOpen());
-        ASSERT_TRUE(Press(L"Escape", {VK_ESCAPE}));
-        ASSERT_TRUE(WaitClosed());
-        ASSERT_TRUE(PumpLoopUntil([&] { return combo->HasFocus(); }));
+        ASSERT_TRUE(Press(opener.name, opener.keys,
+                          [&] { return ListHandle() != nullptr && ::GetFocus() == ListHandle(); }));
+        ASSERT_TRUE(Press(L"Escape", {VK_ESCAPE}, [&] { return !combo->IsListOpen() && combo->HasFocus(); }));
     }
 }
 
@@ -270,12 +202,9 @@ TEST_F(ComboBoxTest, ArrowKeysOnTheClosedBoxSelectWithoutOpening)
 {
     combo->TakeFocus();
     ASSERT_TRUE(PumpLoopUntil([&] { return combo->HasFocus(); }));
-    ASSERT_TRUE(Press(L"Down", {VK_DOWN}));
-    ASSERT_TRUE(PumpLoopUntil([&] { return combo->SelectedIndex() == 0; }));
-    ASSERT_TRUE(Press(L"End", {VK_END}));
-    ASSERT_TRUE(PumpLoopUntil([&] { return combo->SelectedIndex() == 2; }));
-    ASSERT_TRUE(Press(L"Up", {VK_UP}));
-    ASSERT_TRUE(PumpLoopUntil([&] { return combo->SelectedIndex() == 1; }));
+    ASSERT_TRUE(Press(L"Down", {VK_DOWN}, [&] { return combo->SelectedIndex() == 0; }));
+    ASSERT_TRUE(Press(L"End", {VK_END}, [&] { return combo->SelectedIndex() == 2; }));
+    ASSERT_TRUE(Press(L"Up", {VK_UP}, [&] { return combo->SelectedIndex() == 1; }));
     EXPECT_FALSE(combo->IsListOpen());
     EXPECT_EQ(3, log.CountOf(L"itemselect"));
     EXPECT_EQ(0, log.CountOf(L"dropdown"));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/controls/ListHeaderItemView.h"
 #include "framework/controls/ListHeaderView.h"
 #include "framework/views/VerticalLayout.h"
 #include "framework/views/ViewNames.h"
@@ -242,6 +243,109 @@ TEST_F(TreeTest, NodesThatNeverReachATreeTakeTheirChildrenAlong)
         deaths.Watch(tree->ChildAt(i));
     ASSERT_TRUE(host.AttachRoot(new VerticalLayout));
     ASSERT_TRUE(PumpUntil([&] { return deaths.deaths == 4 + 7; }));
+}
+
+TEST_F(TreeTest, RowsCannotBeMovedOutOfTheirSubtrees)
+{
+    ASSERT_TRUE(tree->SelectItem(2, false, false));
+    struct Case {
+        const wchar_t* row;
+        int32_t to;
+        bool moved;
+    };
+    const Case kCases[] = {
+        // A child above its parent, a parent below its children, a leaf into another
+        // subtree, a whole top-level node, out of range, and a move to where it is.
+        {L"A1", 0, false}, {L"A", 6, false}, {L"A11", 5, false}, {L"B1", 1, false},
+        {L"B", 0, false},  {L"A2", 9, false}, {L"A2", 4, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.row << " to " << c.to);
+        EXPECT_EQ(c.moved, tree->MoveChildTo(Node(c.row), c.to));
+        EXPECT_EQ((Texts{L"A", L"A1", L"A11", L"A12", L"A2", L"B", L"B1"}), Rows());
+        EXPECT_EQ(Node(L"A11"), tree->ChildAt(tree->SelectedIndex()));
+    }
+    LabelView stranger;
+    EXPECT_FALSE(tree->MoveChildTo(&stranger, 0));
+    // Header items are no rows: they still move as in any list.
+    auto* first = new ListHeaderItemView;
+    auto* second = new ListHeaderItemView;
+    ASSERT_TRUE(tree->AppendChild(first));
+    ASSERT_TRUE(tree->AppendChild(second));
+    EXPECT_TRUE(tree->MoveChildTo(second, 0));
+    EXPECT_EQ(second, tree->HeaderView()->ChildAt(0));
+    // Still a tree: folding A hides its whole subtree.
+    tree->SetNodeExpanded(Node(L"A"), false);
+    EXPECT_EQ((Texts{L"A", L"B", L"B1"}), ShownRows());
+}
+
+TEST_F(TreeTest, ANodeMadeWithAParentIsItsLastChildAndGoesNowhereElse)
+{
+    // Made under a node of the tree: its row follows the parent's subtree at once.
+    auto* c = new TreeNodeView(Node(L"A1"));
+    c->ApplyAttribute(L"text", L"C");
+    EXPECT_EQ((Texts{L"A", L"A1", L"A11", L"A12", L"C", L"A2", L"B", L"B1"}), Rows());
+    EXPECT_EQ((Texts{L"A11", L"A12", L"C"}), ChildTexts(Node(L"A1")));
+    EXPECT_EQ(Node(L"A1"), c->ParentNode());
+    EXPECT_EQ(tree, c->OwnerTree());
+    EXPECT_EQ(34, c->IndentLine()->GetPresetWidth());
+    // Made under a node of no tree: recorded only, and it goes with its parent.
+    TreeNodeView* p = MakeNode(L"P");
+    auto* q = new TreeNodeView(p);
+    q->ApplyAttribute(L"text", L"Q");
+    EXPECT_EQ((Texts{L"Q"}), ChildTexts(p));
+    EXPECT_EQ(nullptr, q->OwnerTree());
+    EXPECT_EQ(18, q->IndentLine()->GetPresetWidth());
+
+    // A second tree, and nodes of both, none of which may take either node a second time.
+    TreeView other;
+    TreeNodeView* z = MakeNode(L"Z");
+    ASSERT_TRUE(other.AddNode(z));
+    // Each way in, given the tree, the other tree, Z and the node made with a parent.
+    using Insert = bool (*)(TreeTest&, TreeView&, TreeNodeView*, TreeNodeView*);
+    struct Attempt {
+        const char* how;
+        Insert insert;
+    };
+    const Attempt kAttempts[] = {
+        {"other AddNode", [](TreeTest&, TreeView& o, TreeNodeView*, TreeNodeView* n) { return o.AddNode(n); }},
+        {"other AddNodeAt",
+         [](TreeTest&, TreeView& o, TreeNodeView*, TreeNodeView* n) { return o.AddNodeAt(n, 0) >= 0; }},
+        {"other AddNodeBefore",
+         [](TreeTest&, TreeView& o, TreeNodeView* z, TreeNodeView* n) { return o.AddNodeBefore(n, z); }},
+        {"other InsertChild", [](TreeTest&, TreeView& o, TreeNodeView*, TreeNodeView* n) { return o.InsertChild(n, 0); }},
+        {"Z AddChildNode", [](TreeTest&, TreeView&, TreeNodeView* z, TreeNodeView* n) { return z->AddChildNode(n); }},
+        {"Z InsertChild", [](TreeTest&, TreeView&, TreeNodeView* z, TreeNodeView* n) { return z->InsertChild(n, 0); }},
+        {"tree AddNode", [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return t.tree->AddNode(n); }},
+        {"tree AddNodeAt",
+         [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return t.tree->AddNodeAt(n, 0) >= 0; }},
+        {"B AppendChild",
+         [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return t.Node(L"B")->AppendChild(n); }},
+        {"A1 again",
+         [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return t.Node(L"A1")->AddChildNode(n); }},
+    };
+    for (const Attempt& attempt : kAttempts) {
+        for (TreeNodeView* made : {c, q}) {
+            SCOPED_TRACE(testing::Message() << attempt.how << " " << TextOf(made));
+            TreeNodeView* parent = made->ParentNode();
+            EXPECT_FALSE(attempt.insert(*this, other, z, made));
+            EXPECT_EQ(parent, made->ParentNode());
+            EXPECT_EQ(made == c ? tree : nullptr, made->OwnerTree());
+        }
+    }
+    EXPECT_EQ((Texts{L"A", L"A1", L"A11", L"A12", L"C", L"A2", L"B", L"B1"}), Rows());
+    EXPECT_EQ((Texts{L"A11", L"A12", L"C"}), ChildTexts(Node(L"A1")));
+    EXPECT_EQ((Texts{L"Q"}), ChildTexts(p));
+    ASSERT_EQ(1, other.ChildCount());
+    EXPECT_EQ(0, z->ChildNodeCount());
+
+    // Removing the parent takes the node along; the parent of no tree deletes it.
+    ASSERT_TRUE(tree->RemoveNode(Node(L"A1")));
+    EXPECT_EQ((Texts{L"A", L"A2", L"B", L"B1"}), Rows());
+    const int before = deaths.deaths;
+    deaths.Watch(q);
+    delete p;
+    EXPECT_EQ(before + 1, deaths.deaths);
 }
 
 } // namespace
