@@ -21,7 +21,7 @@ using DIDizozodor::KernelHandle;
 
 namespace {
 
-constexpr int kStartRuns = 5;
+constexpr int kStartRuns = 9;
 constexpr DWORD kMeasureMs = 60000;
 
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
@@ -104,7 +104,8 @@ int main()
     const POINT barePoint = {500, 375};
     const COLORREF barePainted = RGB(0, 200, 0);
 
-    std::vector<double> bare, panel;
+    // The three programs in turn, so that each sees the same load of the machine.
+    std::vector<double> bare, bareWithManifest, panel;
     for (int run = 0; run < kStartRuns; ++run) {
         KernelHandle process;
         double seconds = TimeToFirstPaint(L"bench_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, process);
@@ -115,18 +116,27 @@ int main()
         Close(L"KorvelBareWindow", process);
         if (seconds > 0)
             bare.push_back(seconds);
+        seconds = TimeToFirstPaint(L"bench_bare_window_manifest.exe", L"KorvelBareWindow", barePoint, barePainted,
+                                   process);
+        Close(L"KorvelBareWindow", process);
+        if (seconds > 0)
+            bareWithManifest.push_back(seconds);
         seconds = TimeToFirstPaint(L"KorvelAudioPanel.exe", kMainWindowClassName, panelPoint, panelPainted, process);
         Close(kMainWindowClassName, process);
         if (seconds > 0)
             panel.push_back(seconds);
     }
-    if (bare.empty() || panel.empty()) {
+    if (bare.empty() || bareWithManifest.empty() || panel.empty()) {
         std::printf("start to first paint: a window never showed its painted colour\n");
         return 1;
     }
-    const double bareMedian = Median(bare), panelMedian = Median(panel);
+    const double bareMedian = Median(bare), manifestMedian = Median(bareWithManifest), panelMedian = Median(panel);
     std::printf("start to first paint (median of %d): bare window %.0f ms, panel %.0f ms, ratio %.2f (goal <= 1.3)\n",
                 kStartRuns, bareMedian * 1000, panelMedian * 1000, panelMedian / bareMedian);
+    // The panel's manifest asks for common controls 6, which Wine answers by loading its
+    // theming at the first window: the same bare program carrying that manifest.
+    std::printf("  bare window with the panel's manifest %.0f ms: panel / that %.2f\n", manifestMedian * 1000,
+                panelMedian / manifestMedian);
 
     KernelHandle engine = StartProcess(SiblingProgram(L"demo_engine.exe") + L" --source sweep --level -12 --apply-settings");
     KernelHandle process;

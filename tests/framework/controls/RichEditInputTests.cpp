@@ -261,6 +261,9 @@ TEST_F(RichEditTest, TabIsTextOnlyWhereTheViewWantsIt)
         else
             ASSERT_TRUE(PumpLoopUntil([&] { return Text() == c.text; })) << testing::PrintToString(Text());
         EXPECT_EQ(c.text, Text());
+        // The release too, before the next case's Tab: a key pressed again while its release
+        // is still on its way can be lost.
+        EXPECT_TRUE(PumpLoopUntil([] { return ::GetKeyState(VK_TAB) >= 0; }));
     }
 }
 
