@@ -2,7 +2,10 @@
 // fills the client area, closed by WM_CLOSE. Started the same way as the panel.
 // With "--threads N" it also runs N threads that only wait, and with "--back-buffer" it holds
 // a painted 32-bit bitmap of its client area: the yardstick of the panel's memory, which
-// shows what the system charges any program with those threads and that bitmap.
+// shows what the system charges any program with those threads and that bitmap. With
+// "--meter" a child window of the meter's size is given a new band of pixels ten times a
+// second by a thread of its own, the plain way (an invalidation, a WM_PAINT that blits from
+// a bitmap): the yardstick of the panel's processor time while its meter plays.
 
 #include <windows.h>
 
@@ -28,6 +31,57 @@ LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     default:
         return ::DefWindowProcW(window, message, wParam, lParam);
     }
+}
+
+constexpr int kMeterWidth = 683;
+constexpr int kMeterHeight = 185;
+HDC g_meterPicture = nullptr;
+
+LRESULT CALLBACK MeterWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(window, &paint);
+    ::BitBlt(dc, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
+             paint.rcPaint.bottom - paint.rcPaint.top, g_meterPicture, paint.rcPaint.left, paint.rcPaint.top, SRCCOPY);
+    ::EndPaint(window, &paint);
+    return 0;
+}
+
+// Ten times a second a band of the meter's rows, moving as the meter's lit cells do.
+DWORD WINAPI InvalidateBands(void* window)
+{
+    for (int frame = 0;; ++frame) {
+        ::Sleep(100);
+        const int top = 20 + (frame * 7) % 100;
+        const RECT band = {4, top, kMeterWidth - 4, top + 60};
+        ::InvalidateRect(static_cast<HWND>(window), &band, FALSE);
+    }
+}
+
+bool StartMeter(HINSTANCE instance, HWND parent)
+{
+    WNDCLASSW meterClass = {};
+    meterClass.lpfnWndProc = MeterWindowProc;
+    meterClass.hInstance = instance;
+    meterClass.lpszClassName = L"KorvelBareMeter";
+    ::RegisterClassW(&meterClass);
+    HWND meter = ::CreateWindowExW(0, L"KorvelBareMeter", L"", WS_CHILD | WS_VISIBLE, 20, 400, kMeterWidth,
+                                   kMeterHeight, parent, nullptr, instance, nullptr);
+    HDC screen = ::GetDC(nullptr);
+    g_meterPicture = ::CreateCompatibleDC(screen);
+    HBITMAP picture = ::CreateCompatibleBitmap(screen, kMeterWidth, kMeterHeight);
+    ::ReleaseDC(nullptr, screen);
+    if (meter == nullptr || g_meterPicture == nullptr || picture == nullptr)
+        return false;
+    ::SelectObject(g_meterPicture, picture);
+    const RECT all = {0, 0, kMeterWidth, kMeterHeight};
+    ::FillRect(g_meterPicture, &all, static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH)));
+    HANDLE thread = ::CreateThread(nullptr, 0, InvalidateBands, meter, 0, nullptr);
+    if (thread)
+        ::CloseHandle(thread);
+    return thread != nullptr;
 }
 
 DWORD WINAPI WaitForever(void* event)
@@ -77,6 +131,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int)
     HWND window = ::CreateWindowExW(0, L"KorvelBareWindow", L"", WS_POPUP | WS_VISIBLE, 460, 145, 1000, 750,
                                     nullptr, nullptr, instance, nullptr);
     if (!window)
+        return 1;
+    if (std::wcsstr(commandLine, L"--meter") != nullptr && !StartMeter(instance, window))
         return 1;
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0)

@@ -163,6 +163,20 @@ int main()
     const double visibleCpu = CpuPercentOver(process.get(), kMeasureMs);
     std::printf("private memory after 60 s of meter: %.1f MB (goal <= 8)\n", ProcessPrivateMegabytes(process.get(), "KorvelAudioPanel.exe"));
     std::printf("CPU over 60 s, visible, engine playing: %.2f %% of one core (goal <= 0.5)\n", visibleCpu);
+    {
+        // What the system alone costs for a window part of the meter's size changing ten
+        // times a second, done the plain way.
+        KernelHandle yardstick;
+        if (TimeToFirstPaint(L"bench_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, yardstick,
+                             L" --meter") > 0) {
+            const double before = ProcessCpuSeconds(yardstick.get(), "bench_bare_window.exe");
+            ::Sleep(kMeasureMs);
+            const double after = ProcessCpuSeconds(yardstick.get(), "bench_bare_window.exe");
+            std::printf("  a bare window program repainting a meter-sized band ten times a second: %.2f %% of one core\n",
+                        100.0 * (after - before) / (kMeasureMs / 1000.0));
+            Close(L"KorvelBareWindow", yardstick);
+        }
+    }
     if (HWND window = ::FindWindowW(kMainWindowClassName, nullptr))
         ::ShowWindow(window, SW_HIDE);
     std::printf("CPU over 60 s, hidden in the tray: %.2f %% of one core\n", CpuPercentOver(process.get(), kMeasureMs));
