@@ -74,8 +74,18 @@ private:
     }
     bool RunXdotool()
     {
+        // X sends keys to the window with the X input focus. Without a window manager that
+        // is whatever Wine last gave it to, or the root window (and so the window under the
+        // pointer) early in a fresh session, where a test's first key could go astray: the
+        // foreground window's X window gets the focus first.
+        std::wstring focus;
+        if (HWND foreground = ::GetForegroundWindow()) {
+            const auto xWindow = reinterpret_cast<ULONG_PTR>(::GetPropW(foreground, L"__wine_x11_whole_window"));
+            if (xWindow != 0)
+                focus = L"/usr/bin/xdotool windowfocus " + std::to_wstring(xWindow) + L"; ";
+        }
         // One shell line, so that the keys of a script arrive in order.
-        return StartUnixCommand(L"Z:\\bin\\sh -c \"" + script_ + L"\"");
+        return StartUnixCommand(L"Z:\\bin\\sh -c \"" + focus + script_ + L"\"");
     }
     bool SendInputs()
     {
