@@ -68,6 +68,8 @@ TEST(MeterCanvas, EveryFrameEqualsThePlainDrawing)
     for (const auto& size : kSizes) {
         const MeterGeometry geometry(size[0], size[1]);
         ASSERT_TRUE(canvas.Prepare(size[0], size[1]));
+        // Every cell is one rectangle of one colour: the pictures are let go.
+        EXPECT_EQ(0u, canvas.PictureBytes());
         for (size_t frame = 0; frame < frames.size(); ++frame) {
             SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1] << ", frame " << frame);
             canvas.Compose(frames[frame]);
