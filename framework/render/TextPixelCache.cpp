@@ -75,6 +75,9 @@ bool ReadKey(HDC dc, HFONT font, COLORREF color, const wchar_t* text, const RECT
     key.color = color;
     key.flags = flags;
     key.align = ::GetTextAlign(dc);
+    // Text placed at the DC's current position lands elsewhere each time.
+    if (key.align == GDI_ERROR || (key.align & TA_UPDATECP) != 0)
+        return false;
     key.charExtra = ::GetTextCharacterExtra(dc);
     key.layout = ::GetLayout(dc);
     key.width = rect.right - rect.left;

@@ -139,8 +139,8 @@ TEST(TextPixelCache, EveryDrawEqualsGdisWhetherAnsweredOrDrawn)
     EXPECT_EQ(0, different);
 }
 
-// Text that GDI may draw beyond its rectangle, or whose rectangle it computes, never comes from
-// the cache.
+// Text that GDI may draw beyond its rectangle, or whose rectangle it computes, or that goes
+// where the DC's current position is, never comes from the cache.
 TEST(TextPixelCache, TextThatMayLeaveItsRectangleIsAlwaysGdis)
 {
     TextPixelCache::Clear();
@@ -152,6 +152,12 @@ TEST(TextPixelCache, TextThatMayLeaveItsRectangleIsAlwaysGdis)
     for (int i = 0; i < 3; ++i)
         TextPixelCache::DrawText(canvas.Dc(), font.get(), RGB(255, 255, 255), L"Surround", RECT{4, 4, 20, 24},
                                  DT_SINGLELINE | DT_NOCLIP);
+    // Text placed at the DC's current position, which each draw moves.
+    ::SetTextAlign(canvas.Dc(), TA_UPDATECP);
+    for (int i = 0; i < 3; ++i)
+        TextPixelCache::DrawText(canvas.Dc(), font.get(), RGB(255, 255, 255), L"Bass", RECT{4, 40, 120, 60},
+                                 DT_SINGLELINE);
+    ::SetTextAlign(canvas.Dc(), TA_NOUPDATECP);
     EXPECT_EQ(hitsBefore, TextPixelCache::Hits());
     // The text reached past its 16-pixel rectangle.
     bool beyond = false;
