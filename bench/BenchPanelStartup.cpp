@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/AudioSettingsRegistry.h"
 #include "app/shell/PanelMessages.h"
 #include "support/app/ChildProcess.h"
 #include "support/app/ProcessFigures.h"
@@ -105,6 +106,24 @@ int main()
     const COLORREF barePainted = RGB(0, 200, 0);
 
     // The three programs in turn, so that each sees the same load of the machine.
+    // The point read is the music option as it shows when selected: the engine's key starts
+    // from the start values (music, effects on) and gets its own values back at the end.
+    AudioProcessSettingRecord kept = StartSettingsRecord();
+    const bool hadSettings = ReadSettingsRecord(EngineSettingsLocation(), kept);
+    if (!SeedMissingSettingValues() || !WriteSettingsRecord(EngineSettingsLocation(), StartSettingsRecord())) {
+        std::printf("the engine's settings key cannot be written\n");
+        return 1;
+    }
+    struct RestoreSettings {
+        bool had;
+        AudioProcessSettingRecord record;
+        ~RestoreSettings()
+        {
+            if (had)
+                (void)WriteSettingsRecord(EngineSettingsLocation(), record);
+        }
+    } restore{hadSettings, kept};
+
     std::vector<double> bare, bareWithManifest, panel;
     for (int run = 0; run < kStartRuns; ++run) {
         KernelHandle process;
