@@ -1,5 +1,7 @@
 #include "app/shell/KorvelAudioSettingApp.h"
 
+#include <imm.h>
+
 #include "app/shell/KorvelAudioSettingFrameWnd.h"
 #include "app/shell/PanelMessages.h"
 #include "framework/views/ViewHost.h"
@@ -42,6 +44,9 @@ bool KorvelAudioSettingApp::InitInstance()
     if (HandOverToRunningPanel())
         return false;
 
+    // The panel takes no text, so its thread needs no input method: without one, the system
+    // makes no input-method window and context when the window is first activated.
+    ::ImmDisableIME(0);
     // Runs beside the window's creation; the window's own endpoint control then finds the
     // audio system ready.
     (void)audioPreload_.Start();
