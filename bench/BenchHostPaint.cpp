@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/CWindowWnd.h"
@@ -104,6 +105,12 @@ private:
     MemoryDC memory_;
 };
 
+double Median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
 template <typename Work>
 double MedianMicroseconds(Work work)
 {
@@ -113,8 +120,7 @@ double MedianMicroseconds(Work work)
         work();
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return Median(std::move(samples));
 }
 
 } // namespace
@@ -153,10 +159,6 @@ int main()
         ::GdiFlush();
         return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     };
-    const auto median = [](std::vector<double> samples) {
-        std::sort(samples.begin(), samples.end());
-        return samples[samples.size() / 2];
-    };
 
     // 150 views on a grid of 15 columns and 10 rows, of the given kinds in turn.
     const auto attachViews = [&](const std::vector<Kind>& kinds) {
@@ -183,8 +185,8 @@ int main()
         for (int i = 0; i < 10; ++i)
             referenceSamples.push_back(repaintOnce(referenceWindow.Handle()));
     }
-    const double repaint = median(repaintSamples);
-    const double paintedReference = median(referenceSamples);
+    const double repaint = Median(repaintSamples);
+    const double paintedReference = Median(referenceSamples);
 
     const struct {
         const char* name;
