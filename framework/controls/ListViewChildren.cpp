@@ -104,7 +104,8 @@ bool ListView::InsertChild(BaseView* child, int32_t index)
         return false;
     switch (RoleOf(child)) {
     case ChildRole::Header: {
-        auto* header = static_cast<ListHeaderView*>(child);
+        // Through the interface, never a cast of the view: it answers for itself what it is.
+        auto* header = static_cast<ListHeaderView*>(child->QueryViewInterface(ViewInterfaceName::kListHeader));
         if (header != header_ && header_->ChildCount() == 0) {
             ListHeaderView* old = header_;
             // Replaced first, so that nothing sees the list without a header.
