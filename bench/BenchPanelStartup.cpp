@@ -22,7 +22,7 @@ using DIDizozodor::KernelHandle;
 
 namespace {
 
-constexpr int kStartRuns = 9;
+constexpr int kStartRuns = 21;
 constexpr DWORD kMeasureMs = 60000;
 
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
