@@ -4,7 +4,7 @@
 
 #include "app/shell/KorvelAudioSettingFrameWnd.h"
 #include "app/shell/PanelMessages.h"
-#include "framework/views/ViewHost.h"
+#include "framework/controls/FrameworkStart.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ bool KorvelAudioSettingApp::InitInstance()
     // audio system ready.
     (void)audioPreload_.Start();
     ApplicationObject::InitInstance();
-    DIDizozodor::ViewHost::SetModuleInstance(Instance());
+    DIDizozodor::StartFramework(Instance());
 
     mainWindow_ = new KorvelAudioSettingFrameWnd();
     if (!mainWindow_->CreateNative(nullptr, L"", kMainWindowStyle, WS_EX_WINDOWEDGE,

@@ -30,7 +30,7 @@ void InstallControlTags()
 {
     (void)AddLayoutTag(L"Combo", &Make<ComboBoxView>);
     (void)AddLayoutTag(L"Edit", &Make<EditView>);
-    (void)AddLayoutTag(L"GifAnim", &Make<GifAnimationView>);
+    (void)AddLayoutTag(L"GifAnim", &Make<GifAnimationView>, LayoutTagCase::Exact);
     (void)AddLayoutTag(L"List", &Make<ListView>);
     (void)AddLayoutTag(L"ListHeader", &Make<ListHeaderView>);
     (void)AddLayoutTag(L"ListHeaderItem", &Make<ListHeaderItemView>);

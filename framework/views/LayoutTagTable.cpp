@@ -34,9 +34,14 @@ BaseView* Make()
 struct LayoutTag {
     const wchar_t* name;
     LayoutViewFactory make;
-    // Layout files have always had to spell a few tags exactly ("GifAnim").
     bool exactCase;
 };
+
+// Layout files have always had to spell a few tags exactly ("GifAnim").
+bool Matches(const wchar_t* name, bool exactCase, const wchar_t* tag)
+{
+    return exactCase ? std::wcscmp(name, tag) == 0 : SameLayoutName(name, tag);
+}
 
 // One line per tag. Views built later join here as they arrive; until then their tags reach
 // the application's callback like any unknown tag.
@@ -63,6 +68,7 @@ const LayoutTag kLayoutTags[] = {
 struct AddedTag {
     std::wstring name;
     LayoutViewFactory make;
+    bool exactCase;
 };
 
 // Filled once at start-up, before the first layout is built, on the window thread.
@@ -79,18 +85,17 @@ BaseView* CreateLayoutTagView(const wchar_t* tag)
     if (tag == nullptr)
         return nullptr;
     for (const LayoutTag& entry : kLayoutTags) {
-        const bool same = entry.exactCase ? std::wcscmp(entry.name, tag) == 0 : SameLayoutName(entry.name, tag);
-        if (same)
+        if (Matches(entry.name, entry.exactCase, tag))
             return entry.make();
     }
     for (const AddedTag& entry : AddedTags()) {
-        if (SameLayoutName(entry.name.c_str(), tag))
+        if (Matches(entry.name.c_str(), entry.exactCase, tag))
             return entry.make();
     }
     return nullptr;
 }
 
-bool AddLayoutTag(const wchar_t* tag, LayoutViewFactory make)
+bool AddLayoutTag(const wchar_t* tag, LayoutViewFactory make, LayoutTagCase spelling)
 {
     if (tag == nullptr || *tag == L'\0' || make == nullptr)
         return false;
@@ -102,7 +107,7 @@ bool AddLayoutTag(const wchar_t* tag, LayoutViewFactory make)
         if (SameLayoutName(entry.name.c_str(), tag))
             return false;
     }
-    AddedTags().push_back(AddedTag{tag, make});
+    AddedTags().push_back(AddedTag{tag, make, spelling == LayoutTagCase::Exact});
     return true;
 }
 

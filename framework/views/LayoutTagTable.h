@@ -13,8 +13,11 @@ BaseView* CreateLayoutTagView(const wchar_t* tag);
 
 using LayoutViewFactory = BaseView* (*)();
 
-// Adds a tag (matched ignoring case) for views of a room above this one, which the table
-// cannot name itself; a tag already known keeps its view. False when it was not added.
-bool AddLayoutTag(const wchar_t* tag, LayoutViewFactory make);
+// How a layout must spell a tag for it to match.
+enum class LayoutTagCase { Ignored, Exact };
+
+// Adds a tag for views of a room above this one, which the table cannot name itself; a tag
+// already known keeps its view. False when it was not added.
+bool AddLayoutTag(const wchar_t* tag, LayoutViewFactory make, LayoutTagCase spelling = LayoutTagCase::Ignored);
 
 } // namespace DIDizozodor
