@@ -141,37 +141,51 @@ BaseView* XMLLayoutBuilder::BuildElement(const MarkupNode& element, BaseView* pa
     // A tree node goes into its parent node or tree; at the top it has neither to ask.
     if (parent == nullptr && SameLayoutName(tag, L"TreeNode"))
         return nullptr;
-    // Anywhere else it would become a stray row, so the level ends there. Its children are
-    // built first and it is appended last, so that a tree receives each top-level node with
-    // its whole subtree at once.
-    if (SameLayoutName(tag, L"TreeNode") && parent->QueryViewInterface(ViewInterfaceName::kTreeNode) == nullptr
-        && parent->QueryViewInterface(ViewInterfaceName::kTreeView) == nullptr) {
+    // Anywhere else it would become a stray row, so the level ends there.
+    const bool treeNode = SameLayoutName(tag, L"TreeNode");
+    const bool nodeInNode = treeNode && parent->QueryViewInterface(ViewInterfaceName::kTreeNode) != nullptr;
+    if (treeNode && !nodeInNode && parent->QueryViewInterface(ViewInterfaceName::kTreeView) == nullptr) {
         levelStops = true;
         return nullptr;
     }
     BaseView* view = CreateView(tag);
     if (view == nullptr)
         return nullptr;
+    // A node takes what its parent node gives it (its item button's group) as it joins it, and
+    // gives its own to its children as they join it: so it joins its parent first and has its
+    // attributes before its children are built. A top-level node still goes to the tree last,
+    // so that the tree receives it with its whole subtree at once.
+    if (nodeInNode && !PlaceInParent(*view, parent, host, container, containerAsked, levelStops))
+        return nullptr;
+    if (treeNode)
+        ApplyAttributes(element, *view, host);
     if (element.HasChildElements())
         (void)BuildLevel(element, view, host);
-    if (parent != nullptr) {
-        if (!containerAsked) {
-            container = static_cast<IViewContainer*>(parent->QueryViewInterface(ViewInterfaceName::kIContainer));
-            containerAsked = true;
-        }
-        if (container == nullptr) {
-            // Views inside a view that holds none are dropped, and so is the rest of the level.
-            DiscardView(view, host);
-            levelStops = true;
-            return nullptr;
-        }
-        if (!container->AppendChild(view)) {
-            DiscardView(view, host);
-            return nullptr;
-        }
-    }
-    ApplyAttributes(element, *view, host);
+    if (!nodeInNode && parent != nullptr && !PlaceInParent(*view, parent, host, container, containerAsked, levelStops))
+        return nullptr;
+    if (!treeNode)
+        ApplyAttributes(element, *view, host);
     return view;
+}
+
+bool XMLLayoutBuilder::PlaceInParent(BaseView& view, BaseView* parent, ViewHost* host, IViewContainer*& container,
+                                     bool& containerAsked, bool& levelStops)
+{
+    if (!containerAsked) {
+        container = static_cast<IViewContainer*>(parent->QueryViewInterface(ViewInterfaceName::kIContainer));
+        containerAsked = true;
+    }
+    if (container == nullptr) {
+        // Views inside a view that holds none are dropped, and so is the rest of the level.
+        DiscardView(&view, host);
+        levelStops = true;
+        return false;
+    }
+    if (!container->AppendChild(&view)) {
+        DiscardView(&view, host);
+        return false;
+    }
+    return true;
 }
 
 BaseView* XMLLayoutBuilder::BuildInclude(const MarkupNode& element, BaseView* parent, ViewHost* host)

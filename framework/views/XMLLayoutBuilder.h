@@ -54,6 +54,10 @@ private:
     // Builds one view element; none when it makes no view or the view is not kept.
     BaseView* BuildElement(const MarkupNode& element, BaseView* parent, ViewHost* host, IViewContainer*& container,
                            bool& containerAsked, bool& levelStops);
+    // Appends the view to the parent's container, or deletes it when the parent holds no views
+    // (which also ends the level) or refuses it. False when the view is gone.
+    bool PlaceInParent(BaseView& view, BaseView* parent, ViewHost* host, IViewContainer*& container,
+                       bool& containerAsked, bool& levelStops);
     // The layouts an Include element names, under `parent`; answers a view only for a level
     // without a parent, where nothing else would hold it.
     BaseView* BuildInclude(const MarkupNode& element, BaseView* parent, ViewHost* host);

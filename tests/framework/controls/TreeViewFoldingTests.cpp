@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/portable/PtrArray.h"
 #include "framework/views/HorizontalLayout.h"
 #include "framework/views/ViewEvent.h"
 #include "tests/framework/controls/TreeFixture.h"
@@ -186,6 +187,24 @@ TEST_F(TreeTest, ANodesAttributesReachItsPartsAndItsTextColourFollowsItsState)
         step.act(a, tree);
         EXPECT_EQ(step.color, a->ItemButton()->GetTextColor());
     }
+}
+
+TEST_F(TreeTest, AGroupANodeGivesItsItemButtonReachesTheNodesBuiltInsideIt)
+{
+    ASSERT_TRUE(BuildTree(L"<Window><TreeView><TreeNode text=\"A\" itemattr=\"group=&quot;g&quot;\">"
+                          L"<TreeNode text=\"A1\"><TreeNode text=\"A11\"/></TreeNode><TreeNode text=\"A2\"/></TreeNode>"
+                          L"<TreeNode text=\"B\"/></TreeView></Window>"));
+    struct Case { const wchar_t* node; const wchar_t* group; };
+    const Case kCases[] = {{L"A", L"g"}, {L"A1", L"g"}, {L"A11", L"g"}, {L"A2", L"g"}, {L"B", L""}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << Rows().size() << " rows, node " << testing::PrintToString(std::wstring(c.node)));
+        ASSERT_NE(nullptr, Node(c.node));
+        EXPECT_STREQ(c.group, Node(c.node)->ItemButton()->GroupName().Text());
+    }
+    // Joined for real once the tree is attached: the four item buttons are one group.
+    PtrArray* members = host.OptionGroupMembers(L"g");
+    ASSERT_NE(nullptr, members);
+    EXPECT_EQ(4, members->Size());
 }
 
 } // namespace
