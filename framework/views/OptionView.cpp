@@ -103,6 +103,10 @@ void OptionView::JoinGroupAt(ViewHost* host)
     // Joining a group the view is already in is refused, and still leaves it a member.
     (void)host->JoinOptionGroup(group_.Text(), this);
     groupHost_ = host;
+    // A layout's options leave their group between being built and being attached, so two
+    // of them may each have been selected alone; as at run time, the last one selected wins.
+    if (selected_)
+        DeselectOtherMembers(false);
 }
 
 void OptionView::LeaveJoinedGroup()

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <memory>
 #include <string>
 
 #include "framework/views/BaseView.h"
+#include "framework/views/OptionView.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
 #include "framework/views/XMLLayoutBuilder.h"
@@ -277,4 +279,46 @@ TEST_F(LayoutBuilderTest, ADroppedViewLeavesNothingOfItsSubtreeWithTheHost)
     // The ticker inside the dropped box started a timer while its attributes were applied;
     // it took the timer with it.
     EXPECT_FALSE(host.StopViewTimer(factory.madeViews[3], 7));
+}
+
+TEST_F(LayoutBuilderTest, OfOptionsSelectedInOneGroupTheLastSelectedWinsOnceAttached)
+{
+    struct Case { const char* what; const wchar_t* options; const wchar_t* selected; };
+    const Case kCases[] = {
+        {"first and last", L"<Option name=\"a\" group=\"g\" selected=\"true\"/><Option name=\"b\" group=\"g\"/>"
+                           L"<Option name=\"c\" group=\"g\" selected=\"true\"/>", L"c"},
+        {"all three", L"<Option name=\"a\" group=\"g\" selected=\"true\"/><Option name=\"b\" group=\"g\" selected=\"true\"/>"
+                      L"<Option name=\"c\" group=\"g\" selected=\"true\"/>", L"c"},
+        {"nested apart", L"<HorizontalLayout><Option name=\"a\" group=\"g\" selected=\"true\"/></HorizontalLayout>"
+                         L"<Option name=\"b\" group=\"g\" selected=\"true\"/><Option name=\"c\" group=\"g\"/>", L"b"},
+        // Selected before its group is named: the group still ends with one selection.
+        {"selected before grouped", L"<Option name=\"a\" group=\"g\" selected=\"true\"/>"
+                                    L"<Option name=\"b\" selected=\"true\" group=\"g\"/><Option name=\"c\" group=\"g\"/>",
+         L"b"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ViewHost target;
+        HostTestWindow targetWindow{target};
+        ASSERT_NE(nullptr, targetWindow.CreateHidden());
+        target.AttachWindow(targetWindow.Handle());
+        XMLLayoutBuilder builder;
+        const std::wstring text = std::wstring(L"<Window><VerticalLayout>") + c.options + L"</VerticalLayout></Window>";
+        BaseView* root = builder.LoadLayout(text.c_str(), nullptr, &target, nullptr);
+        ASSERT_NE(nullptr, root);
+        ASSERT_TRUE(target.AttachRoot(root));
+        const auto selectedNow = [&target]() {
+            std::wstring names;
+            for (const wchar_t* name : {L"a", L"b", L"c"}) {
+                auto* option = static_cast<OptionView*>(target.FindViewByName(name)->QueryViewInterface(L"Option"));
+                if (option->QuerySelected())
+                    names += name;
+            }
+            return names;
+        };
+        EXPECT_EQ(std::wstring(c.selected), selectedNow());
+        // And the group is one afterwards: selecting another leaves it the only one.
+        static_cast<OptionView*>(target.FindViewByName(L"a")->QueryViewInterface(L"Option"))->SetSelected(true, false);
+        EXPECT_EQ(L"a", selectedNow());
+    }
 }
