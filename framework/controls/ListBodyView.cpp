@@ -56,13 +56,13 @@ void ListBodyView::SetBounds(RECT bounds, bool needInvalidate)
         if (!row->IsShown() || row->IsFloating())
             continue;
         SIZE size = row->MeasureSize(avail);
-        if (size.cy == 0) {
+        if (size.cy == 0)
             ++stretchCount;
-        } else {
+        else
             size.cy = Held(size.cy, row->GetMinimumHeight(), row->GetMaximumHeight());
-            const RECT pad = row->GetPaddingRect();
-            fixedTotal += int64_t{pad.top} + pad.bottom + size.cy;
-        }
+        // A stretch row's padding is space the share must leave, as in the stacking layouts.
+        const RECT pad = row->GetPaddingRect();
+        fixedTotal += int64_t{pad.top} + pad.bottom + size.cy;
         size.cx = Held(std::max<int32_t>(size.cx, 0), row->GetMinimumWidth(), row->GetMaximumWidth());
         neededWidth = std::max<int32_t>(neededWidth, size.cx);
         measured_[static_cast<size_t>(i)] = size;

@@ -158,6 +158,8 @@ void ListView::HandleEvent(ViewEvent& event)
     case ViewEventKind::FocusLost:
         if (selectedIndex_ >= 0)
             body_->ChildAt(selectedIndex_)->InvalidateView();
+        // The focused flag is what draws "focusbordercolor" round the list.
+        BaseView::HandleEvent(event);
         return;
     case ViewEventKind::KeyPressed:
         switch (event.KeyCode) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/controls/ListContainerElementView.h"
+#include "framework/controls/TreeView.h"
 #include "framework/core/ModuleContext.h"
 #include "framework/render/portable/MarkupEscape.h"
 #include "framework/views/HostText.h"
@@ -228,6 +229,34 @@ TEST_F(ListTest, TheSelectedRowShowsAFocusRectangleWhileTheListHasTheFocus)
         EXPECT_EQ(c.marked, changed >= 5) << changed;
         // The middle of the row is the selected fill either way.
         EXPECT_EQ(0x0000FFu, canvas.Pixel(150, kListRowHeight + 10) & 0xFFFFFF);
+    }
+}
+
+TEST_F(ListTest, AListOrTreeDrawsItsFocusBorderColourWhileItHasTheFocus)
+{
+    struct Kind { const char* what; BaseView* (*make)(); };
+    const Kind kKinds[] = {{"list", []() -> BaseView* { return new ListView; }},
+                           {"tree", []() -> BaseView* { return new TreeView; }}};
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.what);
+        BaseView* view = kind.make();
+        list = nullptr;
+        ASSERT_TRUE(host.AttachRoot(view));
+        view->ApplyAttribute(L"bordersize", L"2");
+        view->ApplyAttribute(L"bordercolor", L"#FFFF0000");
+        view->ApplyAttribute(L"focusbordercolor", L"#FF00FF00");
+        Layout();
+        struct Step { const char* what; BaseView* focus; uint32_t edge; };
+        const Step kSteps[] = {{"focused", view, 0x00FF00u}, {"focus gone", nullptr, 0xFF0000u}};
+        for (const Step& step : kSteps) {
+            SCOPED_TRACE(step.what);
+            host.SetFocusView(step.focus);
+            EXPECT_EQ(step.focus == view, view->HasFocus());
+            DibCanvas canvas(300, 200, 0xFFFFFFFF);
+            host.Paint(canvas.Dc(), RECT{0, 0, 300, 200});
+            EXPECT_EQ(step.edge, canvas.Pixel(150, 0) & 0xFFFFFF);
+            EXPECT_EQ(step.edge, canvas.Pixel(0, 100) & 0xFFFFFF);
+        }
     }
 }
 

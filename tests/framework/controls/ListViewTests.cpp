@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +266,40 @@ TEST_F(ListTest, TheListTagsBuildAListWithItsHeaderColumnsAndRows)
     EXPECT_EQ(1, built->SelectedIndex());
     EXPECT_NE(nullptr, built->ChildAt(2)->QueryViewInterface(L"ListContainerElement"));
     EXPECT_EQ(2, static_cast<IListItemUI*>(built->ChildAt(2)->QueryViewInterface(L"ListItem"))->ItemIndex());
+}
+
+TEST_F(ListTest, RowsStackAsInAVerticalLayoutWithEveryRowsPaddingOutOfTheShare)
+{
+    // Rows of height 0 stretch; each padded row has 5 pixels above and below. The list is 200
+    // high with its header hidden. The share leaves out every row's padding, stretch rows' too;
+    // the last stretch row, as in the stacking layouts, also takes the padding of the rows
+    // placed before it off its height again.
+    struct Row { int height; bool padded; };
+    struct Case { const char* what; std::vector<Row> rows; std::vector<std::pair<int, int>> spans; };
+    const Case kCases[] = {
+        {"a padded stretch row and a fixed one", {{0, true}, {20, false}}, {{5, 170}, {170, 190}}},
+        {"two padded stretch rows", {{0, true}, {0, true}}, {{5, 100}, {105, 180}}},
+        {"a stretch row between fixed ones", {{20, false}, {0, true}, {30, false}}, {{0, 20}, {25, 160}, {160, 190}}},
+    };
+    list->ApplyAttribute(L"header", L"hidden");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        list->RemoveAllChildren();
+        for (const Row& row : c.rows) {
+            auto* view = new ListContainerElementView;
+            view->SetPresetHeight(row.height);
+            if (row.padded)
+                view->SetPaddingRect(RECT{0, 5, 0, 5});
+            ASSERT_TRUE(list->AppendChild(view));
+        }
+        Layout();
+        for (size_t i = 0; i < c.spans.size(); ++i) {
+            SCOPED_TRACE(i);
+            const RECT bounds = list->ChildAt(static_cast<int>(i))->GetBounds();
+            EXPECT_EQ(c.spans[i].first, bounds.top);
+            EXPECT_EQ(c.spans[i].second, bounds.bottom);
+        }
+    }
 }
 
 } // namespace
