@@ -127,15 +127,15 @@ int main()
     std::vector<double> bare, bareWithManifest, panel;
     for (int run = 0; run < kStartRuns; ++run) {
         KernelHandle process;
-        double seconds = TimeToFirstPaint(L"bench_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, process);
+        double seconds = TimeToFirstPaint(L"yardstick_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, process);
         // What any program costs under Wine, to read the panel's figure against.
         if (run == 0)
             std::printf("private memory of the bare window program after start: %.1f MB\n",
-                        ProcessPrivateMegabytes(process.get(), "bench_bare_window.exe"));
+                        ProcessPrivateMegabytes(process.get(), "yardstick_bare_window.exe"));
         Close(L"KorvelBareWindow", process);
         if (seconds > 0)
             bare.push_back(seconds);
-        seconds = TimeToFirstPaint(L"bench_bare_window_manifest.exe", L"KorvelBareWindow", barePoint, barePainted,
+        seconds = TimeToFirstPaint(L"yardstick_bare_window_manifest.exe", L"KorvelBareWindow", barePoint, barePainted,
                                    process);
         Close(L"KorvelBareWindow", process);
         if (seconds > 0)
@@ -171,9 +171,9 @@ int main()
     const DWORD threads = ProcessThreadCount(process.get());
     KernelHandle yardstick;
     const std::wstring yardstickArguments = L" --back-buffer --threads " + std::to_wstring(threads > 0 ? threads - 1 : 0);
-    if (threads > 0 && TimeToFirstPaint(L"bench_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, yardstick,
+    if (threads > 0 && TimeToFirstPaint(L"yardstick_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, yardstick,
                                         yardstickArguments.c_str()) > 0) {
-        const double floor = ProcessAnonymousMegabytes(yardstick.get(), "bench_bare_window.exe");
+        const double floor = ProcessAnonymousMegabytes(yardstick.get(), "yardstick_bare_window.exe");
         std::printf("  anonymous memory: panel %.1f MB; a bare window program with the panel's %lu threads and a "
                     "1000x750 back buffer %.1f MB; the panel's own %.1f MB\n",
                     panelAnonymous, static_cast<unsigned long>(threads), floor, panelAnonymous - floor);
@@ -186,11 +186,11 @@ int main()
         // What the system alone costs for a window part of the meter's size changing ten
         // times a second, done the plain way.
         KernelHandle yardstick;
-        if (TimeToFirstPaint(L"bench_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, yardstick,
+        if (TimeToFirstPaint(L"yardstick_bare_window.exe", L"KorvelBareWindow", barePoint, barePainted, yardstick,
                              L" --meter") > 0) {
-            const double before = ProcessCpuSeconds(yardstick.get(), "bench_bare_window.exe");
+            const double before = ProcessCpuSeconds(yardstick.get(), "yardstick_bare_window.exe");
             ::Sleep(kMeasureMs);
-            const double after = ProcessCpuSeconds(yardstick.get(), "bench_bare_window.exe");
+            const double after = ProcessCpuSeconds(yardstick.get(), "yardstick_bare_window.exe");
             std::printf("  a bare window program repainting a meter-sized band ten times a second: %.2f %% of one core\n",
                         100.0 * (after - before) / (kMeasureMs / 1000.0));
             Close(L"KorvelBareWindow", yardstick);
