@@ -20,6 +20,7 @@
 #include "support/bench/TypicalAttributePairs.h"
 #include "support/resources/PatternPng.h"
 #include "support/views/ProbeView.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using BenchTiming::TypicalPairs;
@@ -110,7 +111,7 @@ int main()
         view->ApplyAttributePairs(kPanelKinds[static_cast<size_t>(i) % (sizeof kPanelKinds / sizeof kPanelKinds[0])]);
         root->Add(view);
     }
-    if (!host.AttachRoot(root)) {
+    if (!host.AttachRoot(Owned(root))) {
         std::printf("attaching the tree failed\n");
         return 1;
     }

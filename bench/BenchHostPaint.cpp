@@ -22,6 +22,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/resources/PatternPng.h"
 #include "support/views/ProbeView.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::ProbeContainer;
@@ -169,7 +170,7 @@ int main()
             const int y = (i / 15) * 74 + 4;
             root->Add(MakePanelView(kinds[static_cast<size_t>(i) % kinds.size()], RECT{x, y, x + 60, y + 66}));
         }
-        host.AttachRoot(root);
+        host.AttachRoot(Owned(root));
         raise(window.Handle());
     };
 

@@ -14,6 +14,7 @@
 #include "framework/core/CWindowWnd.h"
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::ProbeContainer;
@@ -141,7 +142,7 @@ int main()
                 self.InvalidateView();
         };
     }
-    if (!host.AttachRoot(root)) {
+    if (!host.AttachRoot(Owned(root))) {
         std::printf("attaching the tree failed\n");
         return 1;
     }

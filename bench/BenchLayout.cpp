@@ -13,10 +13,13 @@
 #include "framework/views/HorizontalLayout.h"
 #include "framework/views/VerticalLayout.h"
 #include "framework/views/ViewHost.h"
+#include "support/views/HandOver.h"
 #endif
 
 using namespace DIDizozodor;
 using BenchTiming::FastestMs;
+using HostTest::HandOver;
+using HostTest::Owned;
 
 namespace {
 
@@ -80,10 +83,10 @@ void BenchViews()
     for (int row = 0; row < kRows; ++row) {
         auto* line = new HorizontalLayout;
         for (int column = 0; column < kColumns - 1; ++column)
-            line->AppendChild(new BaseView);
-        root->AppendChild(line);
+            HandOver(*line, new BaseView);
+        HandOver(*root, line);
     }
-    if (!host.AttachRoot(root)) {
+    if (!host.AttachRoot(Owned(root))) {
         std::printf("attaching the tree failed\n");
         return;
     }

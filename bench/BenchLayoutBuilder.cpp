@@ -102,7 +102,7 @@ struct Sample {
 // The panel's own views, and those of views built later, as plain views.
 class PlainViews : public IXMLLayoutBuilderCallback {
 public:
-    BaseView* CreateCustomView(const wchar_t*) override { return new BaseView(); }
+    std::unique_ptr<BaseView> CreateCustomView(const wchar_t*) override { return std::make_unique<BaseView>(); }
 };
 #endif
 
@@ -129,7 +129,7 @@ int main()
         for (int pass = 0; pass < kPasses; ++pass) {
             const Clock::time_point start = Clock::now();
             XMLLayoutBuilder builder;
-            BaseView* root = builder.LoadLayout(sample.text.c_str(), &plain, &host, nullptr);
+            std::unique_ptr<BaseView> root = builder.LoadLayout(sample.text.c_str(), &plain, &host);
             if (root == nullptr) {
                 std::printf("  the layout did not build\n");
                 return 1;
@@ -137,7 +137,7 @@ int main()
             root->SetBounds(RECT{0, 0, 1000, 800}, false);
             buildMs = std::min(buildMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             // Taking the tree down is no part of building it.
-            delete root;
+            root.reset();
         }
         std::printf("  text to a laid-out tree of real views: %.3f ms\n", buildMs);
 #endif

@@ -12,9 +12,12 @@
 #include "framework/core/OwnedHandle.h"
 #include "framework/views/ViewHost.h"
 #include "support/bench/FastestRun.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using BenchTiming::FastestMs;
+using HostTest::HandOver;
+using HostTest::Owned;
 
 namespace {
 
@@ -36,9 +39,9 @@ void BenchRows(int rows)
         for (int i = 0; i < rows; ++i) {
             auto* row = new ListLabelElementView;
             row->SetViewText((L"row number " + std::to_wstring(i)).c_str());
-            (void)list->AppendChild(row);
+            (void)HandOver(*list, row);
         }
-        if (!host.AttachRoot(list)) {
+        if (!host.AttachRoot(Owned(list))) {
             std::printf("attaching the list failed\n");
             ::DestroyWindow(window);
             return;

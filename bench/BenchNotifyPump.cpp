@@ -10,6 +10,7 @@
 #include "framework/views/INotifyUI.h"
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::ProbeView;
@@ -116,7 +117,7 @@ int main()
     auto* root = new HostTest::ProbeContainer(L"root", RECT{0, 0, 100, 100});
     ProbeView* button = root->Add(new ProbeView(L"okbtn", RECT{0, 0, 50, 50}));
     ProbeView* closeButton = root->Add(new ProbeView(PanelWindow::firstTableSource, RECT{50, 0, 100, 50}));
-    if (!host.AttachRoot(root)) {
+    if (!host.AttachRoot(Owned(root))) {
         std::printf("attaching the tree failed\n");
         return 1;
     }

@@ -28,6 +28,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/app/ChildProcess.h"
 #include "support/views/ProbeView.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using Clock = std::chrono::steady_clock;
@@ -231,7 +232,7 @@ void PrintChartWindowCost()
         auto* meter = new SpectrumUI(window.Handle());
         meter->SetBounds(RECT{20, 20, 20 + size.width, 20 + size.height}, false);
         root->Add(meter);
-        (void)host.AttachRoot(root);
+        (void)host.AttachRoot(Owned(root));
         ::UpdateWindow(window.Handle());
         float levels[kLevelCount];
         const double frame = MedianMilliseconds(1000, [&](int n) {
@@ -299,7 +300,7 @@ void PrintCpuRuns(double seconds)
             auto* meter = new SpectrumUI(window.Handle());
             meter->SetBounds(RECT{20, 20, 703, 205}, false);
             root->Add(meter);
-            (void)host.AttachRoot(root);
+            (void)host.AttachRoot(Owned(root));
             ::UpdateWindow(window.Handle());
             PrintProcessCpu("meter view with its chart window", *meter, seconds);
         }

@@ -10,6 +10,7 @@
 
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::ProbeContainer;
@@ -50,7 +51,7 @@ int main()
             line->Add(new ProbeView(name, RECT{column * kCell, row * kCell, (column + 1) * kCell, (row + 1) * kCell}));
         }
     }
-    if (!host.AttachRoot(root)) {
+    if (!host.AttachRoot(Owned(root))) {
         std::printf("attaching the tree failed\n");
         return 1;
     }

@@ -107,16 +107,16 @@ const wchar_t* KorvelAudioSettingFrameWnd::SkinResourceName() const
     return MAKEINTRESOURCEW(132);
 }
 
-BaseView* KorvelAudioSettingFrameWnd::CreateCustomView(const wchar_t* tagName)
+std::unique_ptr<BaseView> KorvelAudioSettingFrameWnd::CreateCustomView(const wchar_t* tagName)
 {
     if (!tagName)
         return nullptr;
     if (_wcsicmp(tagName, L"Spectrum") == 0)
-        return new SpectrumUI(Handle());
+        return std::make_unique<SpectrumUI>(Handle());
     if (_wcsicmp(tagName, L"KVSlider") == 0)
-        return new KVSliderUI();
+        return std::make_unique<KVSliderUI>();
     if (_wcsicmp(tagName, L"KVOption") == 0)
-        return new KVOptionUI();
+        return std::make_unique<KVOptionUI>();
     return nullptr;
 }
 

@@ -56,7 +56,7 @@ public:
 
     void OnNotification(DIDizozodor::Notification& notification) override;
     // "Spectrum", "KVSlider" and "KVOption" in any letter case; none for any other tag.
-    DIDizozodor::BaseView* CreateCustomView(const wchar_t* tagName) override;
+    std::unique_ptr<DIDizozodor::BaseView> CreateCustomView(const wchar_t* tagName) override;
 
     void OnAudioProcessSettingChanged(const AudioProcessSettingRecord& record) override;
     void OnCustomSettingChanged(int postureId) override;

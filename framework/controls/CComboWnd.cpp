@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cwchar>
+#include <memory>
 
+#include "framework/controls/DropDownRowsLayout.h"
 #include "framework/controls/IDropDownOwner.h"
 #include "framework/controls/portable/DropDownPlacement.h"
 #include "framework/views/BaseView.h"
@@ -233,22 +235,23 @@ void CComboWnd::OnCreate()
     host_.SetResourcesShared(true);
     host_.AttachWindow(hwnd_);
     host_.SetFontSource(ownerHost_);
-    layout_ = new VerticalLayout;
+    auto layout = std::make_unique<DropDownRowsLayout>();
+    layout_ = layout.get();
     if (const wchar_t* defaults = ownerHost_ != nullptr ? ownerHost_->ClassDefaults(L"VerticalLayout") : nullptr)
         layout_->ApplyAttributePairs(defaults);
     layout_->SetInsetRect(RECT{kListInset, kListInset, kListInset, kListInset});
     layout_->UpdateBorderColor(kListBorderColor);
     layout_->UpdateBorderWidth(1);
-    layout_->SetOwnsChildren(false);
     layout_->ConfigureScrollBars(true, false);
     if (const wchar_t* attributes = owner_->DropDownAttributes(); attributes != nullptr && attributes[0] != L'\0')
         layout_->ApplyAttributePairs(attributes);
     if (IViewContainer* rows = RowsOf(owner_->DropDownBox())) {
         for (int32_t i = 0; i < rows->ChildCount(); ++i)
-            (void)layout_->AppendChild(rows->ChildAt(i));
+            layout_->BorrowRow(rows->ChildAt(i));
     }
     rowsOut_ = true;
-    (void)host_.AttachRoot(layout_);
+    // Only none is refused.
+    (void)host_.AttachRoot(std::move(layout));
     (void)host_.AddLoopFilter(&tabCloser_);
     WatchOwnerClicks(true);
 }
@@ -333,8 +336,7 @@ void CComboWnd::ReturnRows()
             if (BaseView* row = layout_->ChildAt(i))
                 ForgetSubtree(host_, row);
         }
-        // The layout does not own the rows: they only leave it.
-        layout_->RemoveAllChildren();
+        layout_->ReturnRows();
     }
     if (owner_ != nullptr) {
         BaseView& box = owner_->DropDownBox();

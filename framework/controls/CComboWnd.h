@@ -17,7 +17,7 @@
 namespace DIDizozodor {
 
 class IDropDownOwner;
-class VerticalLayout;
+class DropDownRowsLayout;
 
 class CComboWnd : public CWindowWnd {
 public:
@@ -43,7 +43,7 @@ public:
     void ScrollSelectionIntoView();
 
     ViewHost& ListHost() { return host_; }
-    VerticalLayout* ListLayout() const { return layout_; }
+    DropDownRowsLayout* ListLayout() const { return layout_; }
 
 private:
     // Eats a click on the owner window while the list is open: the click activates the
@@ -84,7 +84,8 @@ private:
     ViewHost* ownerHost_ = nullptr;
     // Declared before the layout pointer it owns as its root.
     ViewHost host_;
-    VerticalLayout* layout_ = nullptr;
+    // The host's root, which the host owns.
+    DropDownRowsLayout* layout_ = nullptr;
     OwnerClickEater clickEater_{*this};
     TabCloser tabCloser_{*this};
     bool watchingClicks_ = false;

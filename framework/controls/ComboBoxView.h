@@ -61,8 +61,8 @@ public:
     BaseView* LocateView(ViewPredicate predicate, void* data, uint32_t findFlags) override;
 
     bool MoveChildTo(BaseView* child, int32_t index) override;
-    bool AppendChild(BaseView* child) override;
-    bool InsertChild(BaseView* child, int32_t index) override;
+    [[nodiscard]] std::unique_ptr<BaseView> AppendChild(std::unique_ptr<BaseView> child) override;
+    [[nodiscard]] std::unique_ptr<BaseView> InsertChild(std::unique_ptr<BaseView> child, int32_t index) override;
     bool RemoveChild(BaseView* child) override;
     bool RemoveChildAt(int32_t index) override;
     void RemoveAllChildren() override;

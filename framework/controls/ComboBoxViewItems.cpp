@@ -45,30 +45,32 @@ void ComboBoxView::RenumberItems(int32_t first)
     }
 }
 
-bool ComboBoxView::AppendChild(BaseView* child)
+std::unique_ptr<BaseView> ComboBoxView::AppendChild(std::unique_ptr<BaseView> child)
 {
     CloseList();
-    if (!ViewContainer::AppendChild(child))
-        return false;
-    if (IListItemUI* row = ItemOf(child)) {
+    BaseView* const added = child.get();
+    if (std::unique_ptr<BaseView> refused = ViewContainer::AppendChild(std::move(child)))
+        return refused;
+    if (IListItemUI* row = ItemOf(added)) {
         row->SetItemOwner(this);
         row->SetItemIndex(ChildCount() - 1);
     }
-    return true;
+    return nullptr;
 }
 
-bool ComboBoxView::InsertChild(BaseView* child, int32_t index)
+std::unique_ptr<BaseView> ComboBoxView::InsertChild(std::unique_ptr<BaseView> child, int32_t index)
 {
     CloseList();
-    if (!ViewContainer::InsertChild(child, index))
-        return false;
-    const int32_t at = IndexOfChild(child);
-    if (IListItemUI* row = ItemOf(child))
+    BaseView* const added = child.get();
+    if (std::unique_ptr<BaseView> refused = ViewContainer::InsertChild(std::move(child), index))
+        return refused;
+    const int32_t at = IndexOfChild(added);
+    if (IListItemUI* row = ItemOf(added))
         row->SetItemOwner(this);
     RenumberItems(at);
     if (selectedIndex_ >= at)
         ++selectedIndex_;
-    return true;
+    return nullptr;
 }
 
 bool ComboBoxView::RemoveChild(BaseView* child)

@@ -1,5 +1,7 @@
 #include "framework/controls/ControlTags.h"
 
+#include <memory>
+
 #include "framework/controls/ComboBoxView.h"
 #include "framework/controls/EditView.h"
 #include "framework/controls/GifAnimationView.h"
@@ -19,9 +21,9 @@ namespace DIDizozodor {
 namespace {
 
 template <typename View>
-BaseView* Make()
+std::unique_ptr<BaseView> Make()
 {
-    return new View();
+    return std::make_unique<View>();
 }
 
 } // namespace

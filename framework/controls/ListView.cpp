@@ -34,10 +34,8 @@ bool IsSelectable(BaseView* row)
 
 ListView::ListView()
 {
-    body_ = new ListBodyView(this);
-    header_ = new ListHeaderView;
-    (void)ViewContainer::InsertChild(header_, 0);
-    (void)ViewContainer::AppendChild(body_);
+    header_ = AddOwnPart(std::make_unique<ListHeaderView>());
+    body_ = AddOwnPart(std::make_unique<ListBodyView>(this));
 }
 
 ListView::~ListView() = default;

@@ -69,8 +69,8 @@ public:
     int32_t IndexOfChild(BaseView* child) const override;
     bool MoveChildTo(BaseView* child, int32_t index) override;
     int32_t ChildCount() const override;
-    bool AppendChild(BaseView* child) override;
-    bool InsertChild(BaseView* child, int32_t index) override;
+    [[nodiscard]] std::unique_ptr<BaseView> AppendChild(std::unique_ptr<BaseView> child) override;
+    [[nodiscard]] std::unique_ptr<BaseView> InsertChild(std::unique_ptr<BaseView> child, int32_t index) override;
     // The header in use is refused: the list would be left pointing at a deleted view.
     bool RemoveChild(BaseView* child) override;
     bool RemoveChildAt(int32_t index) override;

@@ -72,37 +72,38 @@ void ListView::RenumberRows(int32_t first)
     }
 }
 
-bool ListView::AppendChild(BaseView* child)
+std::unique_ptr<BaseView> ListView::AppendChild(std::unique_ptr<BaseView> child)
 {
     if (child == nullptr)
-        return false;
-    switch (RoleOf(child)) {
+        return child;
+    switch (RoleOf(child.get())) {
     case ChildRole::Header:
-        return InsertChild(child, 0);
+        return InsertChild(std::move(child), 0);
     case ChildRole::HeaderItem: {
-        const bool added = header_->AppendChild(child);
+        std::unique_ptr<BaseView> refused = header_->AppendChild(std::move(child));
         // The columns move; rows must not draw by rectangles of the old set.
         RequestLayout();
-        return added;
+        return refused;
     }
     case ChildRole::Row:
         break;
     }
     const int32_t index = body_->ChildCount();
-    if (!body_->AppendChild(child))
-        return false;
-    if (IListItemUI* item = ItemOf(child)) {
+    BaseView* const row = child.get();
+    if (std::unique_ptr<BaseView> refused = body_->AppendChild(std::move(child)))
+        return refused;
+    if (IListItemUI* item = ItemOf(row)) {
         item->SetItemOwner(this);
         item->SetItemIndex(index);
     }
-    return true;
+    return nullptr;
 }
 
-bool ListView::InsertChild(BaseView* child, int32_t index)
+std::unique_ptr<BaseView> ListView::InsertChild(std::unique_ptr<BaseView> child, int32_t index)
 {
     if (child == nullptr)
-        return false;
-    switch (RoleOf(child)) {
+        return child;
+    switch (RoleOf(child.get())) {
     case ChildRole::Header: {
         // Through the interface, never a cast of the view: it answers for itself what it is.
         auto* header = static_cast<ListHeaderView*>(child->QueryViewInterface(ViewInterfaceName::kListHeader));
@@ -110,28 +111,29 @@ bool ListView::InsertChild(BaseView* child, int32_t index)
             ListHeaderView* old = header_;
             // Replaced first, so that nothing sees the list without a header.
             header_ = header;
-            if (!ViewContainer::InsertChild(child, 0)) {
+            if (std::unique_ptr<BaseView> refused = ViewContainer::InsertChild(std::move(child), 0)) {
                 header_ = old;
-                return false;
+                return refused;
             }
             (void)ViewContainer::RemoveChild(old);
-        } else if (!ViewContainer::InsertChild(child, 0)) {
-            return false;
+        } else if (std::unique_ptr<BaseView> refused = ViewContainer::InsertChild(std::move(child), 0)) {
+            return refused;
         }
         RequestLayout();
-        return true;
+        return nullptr;
     }
     case ChildRole::HeaderItem: {
-        const bool added = header_->InsertChild(child, index);
+        std::unique_ptr<BaseView> refused = header_->InsertChild(std::move(child), index);
         RequestLayout();
-        return added;
+        return refused;
     }
     case ChildRole::Row:
         break;
     }
-    if (!body_->InsertChild(child, index))
-        return false;
-    if (IListItemUI* item = ItemOf(child)) {
+    BaseView* const row = child.get();
+    if (std::unique_ptr<BaseView> refused = body_->InsertChild(std::move(child), index))
+        return refused;
+    if (IListItemUI* item = ItemOf(row)) {
         item->SetItemOwner(this);
         item->SetItemIndex(index);
     }
@@ -140,7 +142,7 @@ bool ListView::InsertChild(BaseView* child, int32_t index)
         ++selectedIndex_;
     if (expandedIndex_ >= index)
         ++expandedIndex_;
-    return true;
+    return nullptr;
 }
 
 bool ListView::RemoveChild(BaseView* child)

@@ -32,11 +32,12 @@ TreeNodeView::TreeNodeView()
 {
     SetPresetHeight(kNodeHeight);
     SetPresetWidth(kNodeWidth);
-    itemLayout_ = new HorizontalLayout;
-    indentLine_ = new LabelView;
-    folderButton_ = new CheckBoxView;
-    checkBox_ = new CheckBoxView;
-    itemButton_ = new OptionView;
+    // New views, new to any tree: none of these hand-overs can be refused.
+    itemLayout_ = AddOwnPart(std::make_unique<HorizontalLayout>());
+    indentLine_ = AppendView(*itemLayout_, std::make_unique<LabelView>());
+    folderButton_ = AppendView(*itemLayout_, std::make_unique<CheckBoxView>());
+    checkBox_ = AppendView(*itemLayout_, std::make_unique<CheckBoxView>());
+    itemButton_ = AppendView(*itemLayout_, std::make_unique<OptionView>());
     folderButton_->SetPresetWidth(kNodeHeight);
     checkBox_->SetPresetWidth(kNodeHeight);
     indentLine_->SetPresetWidth(kIndentWidth);
@@ -48,17 +49,13 @@ TreeNodeView::TreeNodeView()
     itemLayout_->SetAcceptsMouse(false);
     indentLine_->SetShown(false);
     checkBox_->SetShown(false);
-    (void)itemLayout_->AppendChild(indentLine_);
-    (void)itemLayout_->AppendChild(folderButton_);
-    (void)itemLayout_->AppendChild(checkBox_);
-    (void)itemLayout_->AppendChild(itemButton_);
-    (void)ViewContainer::AppendChild(itemLayout_);
 }
 
-TreeNodeView::TreeNodeView(TreeNodeView* parent) : TreeNodeView()
+TreeNodeView* TreeNodeView::MakeChildOf(TreeNodeView& parent)
 {
-    if (parent != nullptr)
-        (void)parent->AddChildNode(this);
+    auto child = std::make_unique<TreeNodeView>();
+    TreeNodeView* const made = child.get();
+    return parent.AddChildNode(std::move(child)) == nullptr ? made : nullptr;
 }
 
 TreeNodeView::~TreeNodeView()

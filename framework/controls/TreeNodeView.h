@@ -28,11 +28,9 @@ inline constexpr wchar_t kItemDoubleClick[] = L"itemdbclick";
 class TreeNodeView : public ListContainerElementView {
 public:
     TreeNodeView();
-    // Made as the last child node of `parent` (none: as TreeNodeView()), recorded there and,
-    // when the parent is in a tree, given its row at once. A parent named but not recorded
-    // would leave the node outside the parent's subtree and holding a pointer the parent
-    // never clears. Refused by the parent, the node is made without one.
-    explicit TreeNodeView(TreeNodeView* parent);
+    // A new node made the last child node of `parent`, recorded there and, when the parent is
+    // in a tree, given its row at once; none when the parent refuses it (the new node goes).
+    static TreeNodeView* MakeChildOf(TreeNodeView& parent);
     // Child nodes still in a tree are the list's to delete; those in none are this node's.
     ~TreeNodeView() override;
 
@@ -48,18 +46,18 @@ public:
     void HandleEvent(ViewEvent& event) override;
     void ApplyAttribute(const wchar_t* name, const wchar_t* value) override;
     // A tree node becomes a child node; any other view joins the node's own content.
-    bool AppendChild(BaseView* child) override;
+    [[nodiscard]] std::unique_ptr<BaseView> AppendChild(std::unique_ptr<BaseView> child) override;
     // Only tree nodes: before the child node at index, or after the last one.
-    bool InsertChild(BaseView* child, int32_t index) override;
+    [[nodiscard]] std::unique_ptr<BaseView> InsertChild(std::unique_ptr<BaseView> child, int32_t index) override;
     // A child node goes with its whole subtree; the strip of parts stays.
     bool RemoveChild(BaseView* child) override;
     bool RemoveChildAt(int32_t index) override;
     void RemoveAllChildren() override;
     bool SelectListItem(bool select, bool passOn) override;
 
-    // False for anything but a tree node that belongs to no node, tree or container yet,
-    // and when the tree cannot place its rows; the child is then not recorded.
-    bool AddChildNode(BaseView* child);
+    // Refuses (gives back, not recorded) anything but a tree node that belongs to no node,
+    // tree or container yet, and a node whose rows the tree cannot place.
+    [[nodiscard]] std::unique_ptr<BaseView> AddChildNode(std::unique_ptr<BaseView> child);
     // Indents the child (and its subtree) one level deeper than this node and makes this
     // node its parent.
     TreeNodeView* PrepareChildNode(TreeNodeView* child);
@@ -96,7 +94,7 @@ private:
     friend class TreeView;
 
     // Records the child at position (0..count) and gives it its rows when there is a tree.
-    bool AdoptChildNode(BaseView* view, int32_t position);
+    std::unique_ptr<BaseView> AdoptChildNode(std::unique_ptr<BaseView> view, int32_t position);
     // The row before which a child recorded at position goes.
     int32_t RowIndexForChildAt(int32_t position) const;
     bool IsAncestorOrSelf(const TreeNodeView* node) const;

@@ -3,6 +3,7 @@
 
 #include "framework/controls/TreeNodeView.h"
 
+#include <memory>
 #include <vector>
 
 #include "framework/controls/TreeView.h"
@@ -19,47 +20,50 @@ constexpr int32_t kIndentStep = 16;
 
 } // namespace
 
-bool TreeNodeView::AppendChild(BaseView* child)
+std::unique_ptr<BaseView> TreeNodeView::AppendChild(std::unique_ptr<BaseView> child)
 {
-    if (AsTreeNode(child) != nullptr)
-        return AddChildNode(child);
-    return ViewContainer::AppendChild(child);
+    if (AsTreeNode(child.get()) != nullptr)
+        return AddChildNode(std::move(child));
+    return ViewContainer::AppendChild(std::move(child));
 }
 
-bool TreeNodeView::InsertChild(BaseView* child, int32_t index)
+std::unique_ptr<BaseView> TreeNodeView::InsertChild(std::unique_ptr<BaseView> child, int32_t index)
 {
-    if (AsTreeNode(child) == nullptr)
-        return false;
+    if (AsTreeNode(child.get()) == nullptr)
+        return child;
     const bool atChild = index >= 0 && index < childNodes_.Size();
-    return AdoptChildNode(child, atChild ? index : childNodes_.Size());
+    return AdoptChildNode(std::move(child), atChild ? index : childNodes_.Size());
 }
 
-bool TreeNodeView::AddChildNode(BaseView* child)
+std::unique_ptr<BaseView> TreeNodeView::AddChildNode(std::unique_ptr<BaseView> child)
 {
-    return AdoptChildNode(child, childNodes_.Size());
+    return AdoptChildNode(std::move(child), childNodes_.Size());
 }
 
-bool TreeNodeView::AdoptChildNode(BaseView* view, int32_t position)
+std::unique_ptr<BaseView> TreeNodeView::AdoptChildNode(std::unique_ptr<BaseView> view, int32_t position)
 {
-    TreeNodeView* child = AsTreeNode(view);
+    TreeNodeView* child = AsTreeNode(view.get());
     // A node already placed somewhere, or one above this, would end up in two places or in a
     // loop.
     if (child == nullptr || child->parentNode_ != nullptr || child->treeView_ != nullptr
         || child->GetParentView() != nullptr || child->IsAncestorOrSelf(this))
-        return false;
+        return view;
     const int32_t row = treeView_ != nullptr ? RowIndexForChildAt(position) : -1;
     if (treeView_ != nullptr && row < 0)
-        return false;
+        return view;
     if (!childNodes_.InsertBefore(position, child))
-        return false;
+        return view;
     PrepareChildNode(child);
-    if (treeView_ != nullptr && treeView_->AddNodeAt(child, row) < 0) {
+    if (treeView_ != nullptr && treeView_->PlaceNodeAt(child, row) < 0) {
         // Refused by the tree: the caller keeps the node, and nothing here names it.
         ForgetChildNode(child);
         child->parentNode_ = nullptr;
-        return false;
+        return view;
     }
-    return true;
+    // From here the node is its subtree's: this node deletes it while they are in no tree,
+    // the tree's list while they are.
+    (void)view.release();
+    return nullptr;
 }
 
 int32_t TreeNodeView::RowIndexForChildAt(int32_t position) const

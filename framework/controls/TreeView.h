@@ -31,9 +31,9 @@ public:
     void* QueryViewInterface(const wchar_t* name) override;
     void HandleEvent(ViewEvent& event) override;
     void ApplyAttribute(const wchar_t* name, const wchar_t* value) override;
-    // Tree nodes go in with their subtrees (AddNode, AddNodeAt); other views as list rows.
-    bool AppendChild(BaseView* child) override;
-    bool InsertChild(BaseView* child, int32_t index) override;
+    // Tree nodes go in with their subtrees (AddNode); other views as list rows.
+    [[nodiscard]] std::unique_ptr<BaseView> AppendChild(std::unique_ptr<BaseView> child) override;
+    [[nodiscard]] std::unique_ptr<BaseView> InsertChild(std::unique_ptr<BaseView> child, int32_t index) override;
     // The row's node is removed with its whole subtree; false for an index without a row.
     bool RemoveChildAt(int32_t index) override;
     // Rows stay where their nodes put them: moved, a row would leave its subtree or split
@@ -44,13 +44,14 @@ public:
 
     void OnNotification(Notification&) override {}
 
-    // Appends the node's subtree as rows after the last row.
-    virtual bool AddNode(BaseView* node);
+    // Appends the node's subtree as rows after the last row; a node that cannot be placed
+    // comes back.
+    [[nodiscard]] virtual std::unique_ptr<BaseView> AddNode(std::unique_ptr<BaseView> node);
     // Inserts the node's subtree at the row before the one named.
-    virtual bool AddNodeBefore(BaseView* node, BaseView* row);
-    // Inserts the node's subtree from row index on (index == row count appends); the index
-    // after its last row, or -1 when nothing was placed.
-    virtual int32_t AddNodeAt(BaseView* node, int32_t index);
+    [[nodiscard]] virtual std::unique_ptr<BaseView> AddNodeBefore(std::unique_ptr<BaseView> node, BaseView* row);
+    // Inserts the node's subtree from row index on (index == row count appends), taking the
+    // node out of `node`; the index after its last row, or -1 with the node left there.
+    int32_t AddNodeAt(std::unique_ptr<BaseView>& node, int32_t index);
     // Detaches the node from its parent node and removes its subtree's rows.
     virtual bool RemoveNode(BaseView* node);
     virtual bool OnCheckBoxChanged(Notification& notification);
@@ -81,6 +82,11 @@ public:
     static bool ChildrenMayShow(const TreeNodeView* node);
 
 private:
+    friend class TreeNodeView;
+
+    // As AddNodeAt for a node that stays whoever's it was (a parent node's record) until it
+    // is placed, and is its row's from then on.
+    int32_t PlaceNodeAt(BaseView* node, int32_t index);
     // Places the node, then its subtree, from index on; the index after the last row placed,
     // or -1 when the node itself could not be placed.
     int32_t PlaceSubtree(TreeNodeView* node, int32_t index);

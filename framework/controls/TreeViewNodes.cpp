@@ -9,18 +9,20 @@
 
 namespace DIDizozodor {
 
-bool TreeView::AppendChild(BaseView* child)
+std::unique_ptr<BaseView> TreeView::AppendChild(std::unique_ptr<BaseView> child)
 {
-    if (AsTreeNode(child) != nullptr)
-        return AddNode(child);
-    return ListView::AppendChild(child);
+    if (AsTreeNode(child.get()) != nullptr)
+        return AddNode(std::move(child));
+    return ListView::AppendChild(std::move(child));
 }
 
-bool TreeView::InsertChild(BaseView* child, int32_t index)
+std::unique_ptr<BaseView> TreeView::InsertChild(std::unique_ptr<BaseView> child, int32_t index)
 {
-    if (AsTreeNode(child) != nullptr)
-        return AddNodeAt(child, index) >= 0;
-    return ListView::InsertChild(child, index);
+    if (AsTreeNode(child.get()) == nullptr)
+        return ListView::InsertChild(std::move(child), index);
+    // A node that cannot be placed stays in `child`, and goes back.
+    (void)AddNodeAt(child, index);
+    return child;
 }
 
 bool TreeView::MoveChildTo(BaseView* child, int32_t index)
@@ -32,20 +34,29 @@ bool TreeView::MoveChildTo(BaseView* child, int32_t index)
     return row == index;
 }
 
-bool TreeView::AddNode(BaseView* node)
+std::unique_ptr<BaseView> TreeView::AddNode(std::unique_ptr<BaseView> node)
 {
-    return AddNodeAt(node, ChildCount()) >= 0;
+    return InsertChild(std::move(node), ChildCount());
 }
 
-bool TreeView::AddNodeBefore(BaseView* node, BaseView* row)
+std::unique_ptr<BaseView> TreeView::AddNodeBefore(std::unique_ptr<BaseView> node, BaseView* row)
 {
-    if (row == nullptr)
-        return false;
-    const int32_t index = IndexOfChild(row);
-    return index >= 0 && AddNodeAt(node, index) >= 0;
+    const int32_t index = row != nullptr ? IndexOfChild(row) : -1;
+    if (index < 0 || AsTreeNode(node.get()) == nullptr)
+        return node;
+    return InsertChild(std::move(node), index);
 }
 
-int32_t TreeView::AddNodeAt(BaseView* view, int32_t index)
+int32_t TreeView::AddNodeAt(std::unique_ptr<BaseView>& node, int32_t index)
+{
+    const int32_t next = PlaceNodeAt(node.get(), index);
+    // Its row holds it now.
+    if (next >= 0)
+        (void)node.release();
+    return next;
+}
+
+int32_t TreeView::PlaceNodeAt(BaseView* view, int32_t index)
 {
     TreeNodeView* node = AsTreeNode(view);
     // A node of a tree already has its rows; a second set would be a second owner.
@@ -79,9 +90,13 @@ void TreeView::SelectMarkedNode(TreeNodeView* node)
 
 int32_t TreeView::PlaceSubtree(TreeNodeView* node, int32_t index)
 {
-    const bool placed = index == ChildCount() ? ListView::AppendChild(node) : ListView::InsertChild(node, index);
-    if (!placed)
+    // The node comes from its caller or its parent's record, which keep it when the list
+    // refuses it; taken, it is the list's row.
+    std::unique_ptr<BaseView> refused = ListView::InsertChild(std::unique_ptr<BaseView>(node), index);
+    if (refused != nullptr) {
+        (void)refused.release();
         return -1;
+    }
     HookNode(node);
     node->treeView_ = this;
     int32_t next = index + 1;

@@ -30,13 +30,13 @@ void ChildLayout::InitView()
     if (!nesting.Allowed())
         return;
     XMLLayoutBuilder builder;
-    BaseView* content = builder.LoadLayout(xmlFile_.Text(), nullptr, GetHost(), nullptr);
+    std::unique_ptr<BaseView> content = builder.LoadLayout(xmlFile_.Text(), nullptr, GetHost());
     if (content == nullptr) {
         RemoveAllChildren();
         return;
     }
-    if (!AppendChild(content))
-        delete content;
+    // Content this layout cannot take goes at once.
+    AppendView(*this, std::move(content));
 }
 
 void ChildLayout::ApplyAttribute(const wchar_t* name, const wchar_t* value)

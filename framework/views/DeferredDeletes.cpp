@@ -1,28 +1,40 @@
 #include "framework/views/DeferredDeletes.h"
 
-#include <algorithm>
 
 #include "framework/views/BaseView.h"
 
 namespace DIDizozodor {
 
-void DeferredDeletes::Add(BaseView* view)
+DeferredDeletes::~DeferredDeletes()
 {
-    if (view != nullptr && std::find(views_.begin(), views_.end(), view) == views_.end())
-        views_.push_back(view);
+    DeleteAll();
+}
+
+void DeferredDeletes::Add(std::unique_ptr<BaseView> view)
+{
+    if (view != nullptr)
+        views_.push_back(std::move(view));
 }
 
 void DeferredDeletes::Forget(const BaseView* view)
 {
-    views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
+    for (auto it = views_.begin(); it != views_.end();) {
+        if (it->get() == view) {
+            // Already dying: only the entry goes.
+            (void)it->release();
+            it = views_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void DeferredDeletes::DeleteAll()
 {
     while (!views_.empty()) {
-        BaseView* view = views_.front();
+        std::unique_ptr<BaseView> view = std::move(views_.front());
         views_.erase(views_.begin());
-        delete view;
+        view.reset();
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Subtrees waiting for the host's async message to be deleted, because a view may hand over
-// itself while its own event code still runs. Owned here until then. UI thread only.
+// itself while its own event code still runs. UI thread only.
 
+#include <memory>
 #include <vector>
 
 namespace DIDizozodor {
@@ -14,10 +15,9 @@ public:
     DeferredDeletes() = default;
     DeferredDeletes(const DeferredDeletes&) = delete;
     DeferredDeletes& operator=(const DeferredDeletes&) = delete;
-    ~DeferredDeletes() { DeleteAll(); }
+    ~DeferredDeletes();
 
-    // Listed once: a second entry would delete the view twice.
-    void Add(BaseView* view);
+    void Add(std::unique_ptr<BaseView> view);
     // A view dying by other hands (a listed subtree's parent went first) leaves the list
     // without being deleted again.
     void Forget(const BaseView* view);
@@ -27,7 +27,7 @@ public:
     bool Empty() const { return views_.empty(); }
 
 private:
-    std::vector<BaseView*> views_;
+    std::vector<std::unique_ptr<BaseView>> views_;
 };
 
 } // namespace DIDizozodor

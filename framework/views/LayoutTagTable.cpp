@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "framework/views/LayoutTagTable.h"
 
 #include <cwchar>
@@ -26,9 +28,9 @@ namespace DIDizozodor {
 namespace {
 
 template <typename View>
-BaseView* Make()
+std::unique_ptr<BaseView> Make()
 {
-    return new View();
+    return std::make_unique<View>();
 }
 
 struct LayoutTag {
@@ -80,7 +82,7 @@ std::vector<AddedTag>& AddedTags()
 
 } // namespace
 
-BaseView* CreateLayoutTagView(const wchar_t* tag)
+std::unique_ptr<BaseView> CreateLayoutTagView(const wchar_t* tag)
 {
     if (tag == nullptr)
         return nullptr;

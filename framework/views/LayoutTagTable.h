@@ -2,6 +2,8 @@
 
 // The views the layout builder makes for the framework's own tags.
 
+#include <memory>
+
 namespace DIDizozodor {
 
 class BaseView;
@@ -9,9 +11,9 @@ class BaseView;
 // A new view for a built-in tag (matched ignoring case, except where a tag asks for its exact
 // spelling); none for a tag the framework does not know, which the builder then offers to
 // the application.
-BaseView* CreateLayoutTagView(const wchar_t* tag);
+std::unique_ptr<BaseView> CreateLayoutTagView(const wchar_t* tag);
 
-using LayoutViewFactory = BaseView* (*)();
+using LayoutViewFactory = std::unique_ptr<BaseView> (*)();
 
 // How a layout must spell a tag for it to match.
 enum class LayoutTagCase { Ignored, Exact };

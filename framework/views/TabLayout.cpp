@@ -86,32 +86,34 @@ void TabLayout::ApplyAttribute(const wchar_t* name, const wchar_t* value)
     ViewContainer::ApplyAttribute(name, value);
 }
 
-bool TabLayout::AppendChild(BaseView* child)
+std::unique_ptr<BaseView> TabLayout::AppendChild(std::unique_ptr<BaseView> child)
 {
-    if (!ViewContainer::AppendChild(child))
-        return false;
-    if (currentIndex_ == -1 && child->IsShown())
-        currentIndex_ = IndexOfChild(child);
+    BaseView* const page = child.get();
+    if (std::unique_ptr<BaseView> refused = ViewContainer::AppendChild(std::move(child)))
+        return refused;
+    if (currentIndex_ == -1 && page->IsShown())
+        currentIndex_ = IndexOfChild(page);
     else
-        child->SetShown(false);
-    return true;
+        page->SetShown(false);
+    return nullptr;
 }
 
-bool TabLayout::InsertChild(BaseView* child, int32_t index)
+std::unique_ptr<BaseView> TabLayout::InsertChild(std::unique_ptr<BaseView> child, int32_t index)
 {
-    if (!ViewContainer::InsertChild(child, index))
-        return false;
-    const int32_t at = IndexOfChild(child);
-    if (currentIndex_ == -1 && child->IsShown()) {
+    BaseView* const page = child.get();
+    if (std::unique_ptr<BaseView> refused = ViewContainer::InsertChild(std::move(child), index))
+        return refused;
+    const int32_t at = IndexOfChild(page);
+    if (currentIndex_ == -1 && page->IsShown()) {
         currentIndex_ = at;
-        return true;
+        return nullptr;
     }
     // A page that comes in at or before the current one moves it on; it stays hidden like
     // any other new page, or two pages would show.
     if (currentIndex_ != -1 && at <= currentIndex_)
         ++currentIndex_;
-    child->SetShown(false);
-    return true;
+    page->SetShown(false);
+    return nullptr;
 }
 
 bool TabLayout::RemoveChild(BaseView* child)

@@ -27,10 +27,10 @@ public:
     void ApplyAttribute(const wchar_t* name, const wchar_t* value) override;
 
     // The first shown child becomes the current page; every other child is hidden.
-    bool AppendChild(BaseView* child) override;
+    [[nodiscard]] std::unique_ptr<BaseView> AppendChild(std::unique_ptr<BaseView> child) override;
     // As AppendChild; a page inserted at or before the current one moves the current index on
     // and stays hidden.
-    bool InsertChild(BaseView* child, int32_t index) override;
+    [[nodiscard]] std::unique_ptr<BaseView> InsertChild(std::unique_ptr<BaseView> child, int32_t index) override;
     // Removing the current page shows the first remaining one.
     bool RemoveChild(BaseView* child) override;
     bool RemoveChildAt(int32_t index) override;

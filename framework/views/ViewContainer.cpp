@@ -24,13 +24,7 @@ ViewContainer::~ViewContainer()
     // Nothing may wait for the host's message any more: the children go with the container,
     // and no layout is asked of a view that is going.
     defersChildDeletion_ = false;
-    std::vector<BaseView*> children;
-    children.reserve(static_cast<size_t>(children_.Size()));
-    for (int i = 0; i < children_.Size(); ++i)
-        children.push_back(static_cast<BaseView*>(children_.SlotAt(i)));
-    children_.Release();
-    for (BaseView* child : children)
-        Dispose(child);
+    DisposeAll();
     vScrollBar_.reset();
     hScrollBar_.reset();
 }
@@ -49,8 +43,8 @@ void* ViewContainer::QueryViewInterface(const wchar_t* name)
 
 void ViewContainer::AttachHost(ViewHost* host, BaseView* parent, bool initNow)
 {
-    for (int i = 0; i < children_.Size(); ++i)
-        static_cast<BaseView*>(children_.SlotAt(i))->AttachHost(host, this, initNow);
+    for (int32_t i = 0; i < OwnChildCount(); ++i)
+        OwnChildAt(i)->AttachHost(host, this, initNow);
     if (vScrollBar_)
         vScrollBar_->AttachHost(host, this, initNow);
     if (hScrollBar_)
@@ -75,8 +69,8 @@ void ViewContainer::SetShownByParent(bool shown)
 void ViewContainer::ShowChildrenByParent()
 {
     const bool shown = IsShown();
-    for (int i = 0; i < children_.Size(); ++i)
-        static_cast<BaseView*>(children_.SlotAt(i))->SetShownByParent(shown);
+    for (int32_t i = 0; i < OwnChildCount(); ++i)
+        OwnChildAt(i)->SetShownByParent(shown);
 }
 
 void ViewContainer::SetAcceptsMouse(bool accepts)
@@ -179,16 +173,6 @@ void ViewContainer::SetChildVertAlign(int32_t align)
     RequestLayout();
 }
 
-bool ViewContainer::OwnsChildren() const
-{
-    return ownsChildren_;
-}
-
-void ViewContainer::SetOwnsChildren(bool owns)
-{
-    ownsChildren_ = owns;
-}
-
 bool ViewContainer::DefersChildDeletion() const
 {
     return defersChildDeletion_;
@@ -234,22 +218,38 @@ int32_t ViewContainer::NextSelectableIndex(int32_t start, bool forward)
     return NextSelectableIndex(0, true);
 }
 
+int32_t ViewContainer::OwnChildCount() const
+{
+    return static_cast<int32_t>(children_.size());
+}
+
+BaseView* ViewContainer::OwnChildAt(int32_t index) const
+{
+    return index >= 0 && index < OwnChildCount() ? children_[static_cast<size_t>(index)].get() : nullptr;
+}
+
 BaseView* ViewContainer::ChildAt(int32_t index) const
 {
-    return static_cast<BaseView*>(children_.SafeSlotAt(index));
+    return OwnChildAt(index);
 }
 
 int32_t ViewContainer::IndexOfChild(BaseView* child) const
 {
-    return child != nullptr ? children_.PositionOf(child) : -1;
+    if (child == nullptr)
+        return -1;
+    for (int32_t i = 0; i < OwnChildCount(); ++i) {
+        if (OwnChildAt(i) == child)
+            return i;
+    }
+    return -1;
 }
 
 int32_t ViewContainer::ChildCount() const
 {
-    return children_.Size();
+    return OwnChildCount();
 }
 
-bool ViewContainer::CanAdopt(BaseView* view) const
+bool ViewContainer::CanAdopt(const BaseView* view) const
 {
     if (view == nullptr || view == this)
         return false;
@@ -260,11 +260,11 @@ bool ViewContainer::CanAdopt(BaseView* view) const
     // A host's root belongs to the host, which deletes it.
     if (view->GetHost() != nullptr && view->GetHost()->RootView() == view)
         return false;
-    // Listed by two containers, it would be deleted twice. A container that owns nothing
-    // may borrow a view another one lists (a drop-down list borrows its box's rows).
-    if (BaseView* parent = view->GetParentView(); parent != nullptr && ownsChildren_) {
+    // Listed by another container, it would be deleted twice. (A drop-down list shows its
+    // box's rows through a borrowing layout, which lists no view as its own.)
+    if (BaseView* parent = view->GetParentView(); parent != nullptr) {
         auto* holder = static_cast<IViewContainer*>(parent->QueryViewInterface(ViewInterfaceName::kIContainer));
-        if (holder != nullptr && holder->IndexOfChild(view) >= 0)
+        if (holder != nullptr && holder->IndexOfChild(const_cast<BaseView*>(view)) >= 0)
             return false;
     }
     return true;
@@ -281,22 +281,21 @@ void ViewContainer::Adopt(BaseView* child)
     RequestLayout();
 }
 
-bool ViewContainer::AppendChild(BaseView* child)
+std::unique_ptr<BaseView> ViewContainer::AppendChild(std::unique_ptr<BaseView> child)
 {
-    if (!CanAdopt(child) || !children_.PushBack(child))
-        return false;
-    Adopt(child);
-    return true;
+    return ViewContainer::InsertChild(std::move(child), OwnChildCount());
 }
 
-bool ViewContainer::InsertChild(BaseView* child, int32_t index)
+std::unique_ptr<BaseView> ViewContainer::InsertChild(std::unique_ptr<BaseView> child, int32_t index)
 {
     // Checked before the view is attached, initialised and named in the host: a view that
-    // cannot be placed stays the caller's, untouched.
-    if (index < 0 || index > OwnChildCount() || !CanAdopt(child) || !children_.InsertBefore(index, child))
-        return false;
-    Adopt(child);
-    return true;
+    // cannot be placed goes back to the caller untouched.
+    if (index < 0 || index > OwnChildCount() || !CanAdopt(child.get()))
+        return child;
+    BaseView* const adopted = child.get();
+    children_.insert(children_.begin() + index, std::move(child));
+    Adopt(adopted);
+    return nullptr;
 }
 
 bool ViewContainer::MoveChildTo(BaseView* child, int32_t index)
@@ -309,41 +308,47 @@ bool ViewContainer::MoveChildTo(BaseView* child, int32_t index)
     if (from == index)
         return true;
     RequestLayout();
-    children_.EraseAt(from);
-    // The array keeps a spare slot, so putting back what was just taken out never allocates.
-    const bool inserted = children_.InsertBefore(index, child);
-    (void)inserted;
+    std::unique_ptr<BaseView> moving = std::move(children_[static_cast<size_t>(from)]);
+    children_.erase(children_.begin() + from);
+    children_.insert(children_.begin() + index, std::move(moving));
     return true;
 }
 
-void ViewContainer::Dispose(BaseView* child)
+void ViewContainer::Dispose(std::unique_ptr<BaseView> child)
 {
-    if (!ownsChildren_) {
-        // The owner keeps the view; it no longer names this container as its parent.
-        child->AttachHost(child->GetHost(), nullptr, false);
-        return;
-    }
+    // Otherwise it goes here and now, with the holder.
     if (defersChildDeletion_ && GetHost() != nullptr)
-        GetHost()->ScheduleDelete(child);
-    else
-        delete child;
+        GetHost()->ScheduleDelete(std::move(child));
 }
 
-bool ViewContainer::RemoveListedChild(BaseView* child)
+std::unique_ptr<BaseView> ViewContainer::TakeListedChild(BaseView* child)
 {
     const int32_t index = ViewContainer::IndexOfChild(child);
     if (index < 0)
-        return false;
+        return nullptr;
     RequestLayout();
-    // Out of the list before it goes, so that code run by its death never finds it there.
-    children_.EraseAt(index);
-    Dispose(child);
-    return true;
+    // Out of the list before anything else, so that code run by its death never finds it there.
+    std::unique_ptr<BaseView> taken = std::move(children_[static_cast<size_t>(index)]);
+    children_.erase(children_.begin() + index);
+    return taken;
+}
+
+std::unique_ptr<BaseView> ViewContainer::TakeChild(BaseView* child)
+{
+    std::unique_ptr<BaseView> taken = TakeListedChild(child);
+    // The caller has the view now; it no longer names this container as its parent.
+    if (taken != nullptr)
+        taken->AttachHost(taken->GetHost(), nullptr, false);
+    return taken;
 }
 
 bool ViewContainer::RemoveChild(BaseView* child)
 {
-    return RemoveListedChild(child);
+    std::unique_ptr<BaseView> taken = TakeListedChild(child);
+    if (taken == nullptr)
+        return false;
+    Dispose(std::move(taken));
+    return true;
 }
 
 bool ViewContainer::RemoveChildAt(int32_t index)
@@ -352,15 +357,17 @@ bool ViewContainer::RemoveChildAt(int32_t index)
     return child != nullptr && ViewContainer::RemoveChild(child);
 }
 
+void ViewContainer::DisposeAll()
+{
+    std::vector<std::unique_ptr<BaseView>> children;
+    children.swap(children_);
+    for (std::unique_ptr<BaseView>& child : children)
+        Dispose(std::move(child));
+}
+
 void ViewContainer::RemoveAllChildren()
 {
-    std::vector<BaseView*> children;
-    children.reserve(static_cast<size_t>(children_.Size()));
-    for (int i = 0; i < children_.Size(); ++i)
-        children.push_back(static_cast<BaseView*>(children_.SlotAt(i)));
-    children_.Release();
-    for (BaseView* child : children)
-        Dispose(child);
+    DisposeAll();
     RequestLayout();
 }
 

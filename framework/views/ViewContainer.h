@@ -11,8 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
-#include "framework/core/portable/PtrArray.h"
 #include "framework/views/BaseView.h"
 #include "framework/views/IViewContainer.h"
 #include "framework/views/portable/ContainerGeometry.h"
@@ -64,8 +64,6 @@ public:
     // 0 top, 4 vcenter, 8 bottom.
     virtual int32_t GetChildVertAlign() const;
     virtual void SetChildVertAlign(int32_t align);
-    virtual bool OwnsChildren() const;
-    virtual void SetOwnsChildren(bool owns);
     // Removed children are deleted by the host later rather than at once.
     virtual bool DefersChildDeletion() const;
     virtual void SetDefersChildDeletion(bool defers);
@@ -106,23 +104,37 @@ public:
     // laying the container out again when their room changed.
     virtual void UpdateScrollBars(RECT content, int32_t requiredWidth, int32_t requiredHeight);
 
-    // IViewContainer. Bad indexes and views that cannot be taken answer false and change
-    // nothing: the caller keeps a view it could not hand over.
+    // IViewContainer. Bad indexes and views that cannot be taken change nothing: a view that
+    // could not be handed over comes back to the caller.
     BaseView* ChildAt(int32_t index) const override;
     int32_t IndexOfChild(BaseView* child) const override;
     bool MoveChildTo(BaseView* child, int32_t index) override;
     int32_t ChildCount() const override;
-    bool AppendChild(BaseView* child) override;
-    bool InsertChild(BaseView* child, int32_t index) override;
+    [[nodiscard]] std::unique_ptr<BaseView> AppendChild(std::unique_ptr<BaseView> child) override;
+    [[nodiscard]] std::unique_ptr<BaseView> InsertChild(std::unique_ptr<BaseView> child, int32_t index) override;
     bool RemoveChild(BaseView* child) override;
     bool RemoveChildAt(int32_t index) override;
     void RemoveAllChildren() override;
+    // Takes the child out of the list and gives it to the caller instead of deleting it; it
+    // keeps its host but no longer names this container as its parent. None when not a child.
+    [[nodiscard]] std::unique_ptr<BaseView> TakeChild(BaseView* child);
 
 protected:
     // The container's own list, whatever a subclass routes the IViewContainer operations to
     // (a list answers its rows there): layout, painting, hit tests and scrolling walk this one.
-    int32_t OwnChildCount() const { return children_.Size(); }
-    BaseView* OwnChildAt(int32_t index) const { return static_cast<BaseView*>(children_.SafeSlotAt(index)); }
+    // A layout that only shows views owned elsewhere lists them here instead.
+    virtual int32_t OwnChildCount() const;
+    virtual BaseView* OwnChildAt(int32_t index) const;
+    // Attaches a view just put in a list walked by the layout.
+    void Adopt(BaseView* child);
+    // A part the container makes for itself when it is made (a list's header and body): new
+    // to any tree, it cannot be refused. Appended past the subclass's own child operations.
+    template <typename View>
+    View* AddOwnPart(std::unique_ptr<View> part)
+    {
+        View* const kept = part.get();
+        return ViewContainer::InsertChild(std::move(part), OwnChildCount()) == nullptr ? kept : nullptr;
+    }
     // The content rectangle: bounds less inset and the room of the shown bars.
     RECT ContentRect() const;
     // The scroll state of each bar as layouts read it.
@@ -141,23 +153,22 @@ private:
 
     // False for none, the container itself, one of its ancestors, or a view another
     // container (or this one) still lists.
-    bool CanAdopt(BaseView* view) const;
-    // Attaches a view just put in the list.
-    void Adopt(BaseView* child);
-    // Deletes (now or through the host) a view just taken from the list, when owned.
-    void Dispose(BaseView* child);
-    bool RemoveListedChild(BaseView* child);
+    bool CanAdopt(const BaseView* view) const;
+    // Deletes, now or through the host, a view just taken from the list.
+    void Dispose(std::unique_ptr<BaseView> child);
+    void DisposeAll();
+    // Out of the list, still attached; none when not a child.
+    std::unique_ptr<BaseView> TakeListedChild(BaseView* child);
     std::unique_ptr<ScrollBarView> MakeScrollBar(bool horizontal);
     void ShowChildrenByParent();
     bool IsShownBar(const ScrollBarView* bar) const;
     int32_t LineHeight() const;
 
-    PtrArray children_;
+    std::vector<std::unique_ptr<BaseView>> children_;
     RECT inset_ = {};
     int32_t childSpacing_ = 0;
     int32_t childHorzAlign_ = 0;
     int32_t childVertAlign_ = 0;
-    bool ownsChildren_ = true;
     bool defersChildDeletion_ = true;
     bool routesMouseToChildren_ = true;
     ScrollRelayoutState scrollRelayout_;

@@ -66,9 +66,9 @@ ViewHost::~ViewHost()
     asyncQueue_.Clear();
 
     viewsByName_.Rebuild(0);
-    BaseView* root = root_;
-    root_ = nullptr;
-    delete root;
+    // Out of the member before it dies, so that nothing its views run finds it there.
+    std::unique_ptr<BaseView> root = std::move(root_);
+    root.reset();
     // A dying view may still have queued something.
     asyncQueue_.Clear();
 

@@ -64,13 +64,14 @@ public:
     // option groups, timers and window attributes.
     void AttachWindow(HWND window, const wchar_t* name = nullptr);
     // Installs the root; a previous, different root is deleted on the next async message.
-    bool AttachRoot(BaseView* root);
+    // False, with no root at all, for none.
+    [[nodiscard]] bool AttachRoot(std::unique_ptr<BaseView> root);
     // Attaches a subtree to this host under `parent` (none: the view's own parent) and
     // enters every name of it in the name map; a later view of the same name wins.
     bool AdoptSubtree(BaseView* view, BaseView* parent);
     // Detaches the subtree and deletes it on the next async message, so that a view may
     // hand over itself while running its own event code.
-    void ScheduleDelete(BaseView* view);
+    void ScheduleDelete(std::unique_ptr<BaseView> view);
     // Called by a dying view: every pointer the host holds to it is dropped.
     void ForgetView(BaseView* view);
     BaseView* FindViewByName(const wchar_t* name);
@@ -82,7 +83,7 @@ public:
     // stays unlisted until its tree is adopted.
     void ViewRenamed(BaseView* view, const wchar_t* oldName);
 
-    BaseView* RootView() const { return root_; }
+    BaseView* RootView() const { return root_.get(); }
     BaseView* FocusView() const { return focusView_; }
     BaseView* HoverView() const { return hoverView_; }
     BaseView* PressedView() const { return pressedView_; }
@@ -367,7 +368,7 @@ private:
     ImageDescriptor layeredBackground_;
     CrossThreadRequests crossThread_;
     HostTooltip tooltip_;
-    BaseView* root_ = nullptr;
+    std::unique_ptr<BaseView> root_;
     BaseView* focusView_ = nullptr;
     // Where a queued focus move starts from; it never had the focus, so it gets no events.
     BaseView* focusAnchor_ = nullptr;

@@ -351,9 +351,9 @@ bool ViewHost::MoveFocus(bool forward)
     BaseView* current = focusAnchor_ != nullptr ? focusAnchor_ : focusView_;
     focusAnchor_ = nullptr;
     BaseView* lastSeen = nullptr;
-    BaseView* found = FindTabStop(root_, current, forward, &lastSeen);
+    BaseView* found = FindTabStop(root_.get(), current, forward, &lastSeen);
     if (found == nullptr)
-        found = forward ? FindTabStop(root_, nullptr, true, &lastSeen) : lastSeen;
+        found = forward ? FindTabStop(root_.get(), nullptr, true, &lastSeen) : lastSeen;
     if (found != nullptr)
         SetFocusView(found, true);
     focusPending_ = false;
@@ -371,7 +371,7 @@ void ViewHost::QueueFocus(BaseView* view)
     // forward search lands on the view (or the first tab stop after it). The anchor is kept
     // apart from the focus view, so it gets no focus events it never had a focus for.
     BaseView* lastSeen = nullptr;
-    focusAnchor_ = FindTabStop(root_, view, false, &lastSeen);
+    focusAnchor_ = FindTabStop(root_.get(), view, false, &lastSeen);
     focusPending_ = true;
     if (root_ != nullptr)
         root_->RequestLayout();

@@ -53,7 +53,7 @@ bool ViewHost::LayOutPendingViews(const RECT& client)
     }
     if (firstLayoutPending_) {
         firstLayoutPending_ = false;
-        RaiseNotification(root_, L"windowinit");
+        RaiseNotification(root_.get(), L"windowinit");
         // The tree may be gone after the notification's listeners ran.
         if (root_ == nullptr)
             return false;

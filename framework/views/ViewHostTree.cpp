@@ -51,7 +51,7 @@ void ViewHost::AttachWindow(HWND window, const wchar_t* name)
         hosts.push_back(this);
 }
 
-bool ViewHost::AttachRoot(BaseView* root)
+bool ViewHost::AttachRoot(std::unique_ptr<BaseView> root)
 {
     SetFocusView(nullptr, true);
     focusAnchor_ = nullptr;
@@ -60,17 +60,22 @@ bool ViewHost::AttachRoot(BaseView* root)
     pressedView_ = nullptr;
     if (mouseCaptured_)
         ReleaseMouse();
-    // Attaching the current root again keeps it: scheduling it would delete the tree in use.
-    if (root_ != nullptr && root_ != root) {
-        overlayViews_.clear();
-        childWindows_.clear();
-        ScheduleDelete(root_);
+    if (root_ != nullptr && root_ == root) {
+        // The tree in use handed over again (its holder wrapped it a second time): it stays,
+        // held once; scheduling it would delete the tree in use.
+        (void)root.release();
+    } else {
+        if (root_ != nullptr) {
+            overlayViews_.clear();
+            childWindows_.clear();
+            ScheduleDelete(std::move(root_));
+        }
+        root_ = std::move(root);
     }
-    root_ = root;
     firstLayoutPending_ = true;
     layoutPending_ = true;
     focusPending_ = true;
-    return AdoptSubtree(root, nullptr);
+    return AdoptSubtree(root_.get(), nullptr);
 }
 
 BaseView* ViewHost::RegisterNamePredicate(BaseView* view, void* data)
@@ -93,14 +98,12 @@ bool ViewHost::AdoptSubtree(BaseView* view, BaseView* parent)
     return true;
 }
 
-void ViewHost::ScheduleDelete(BaseView* view)
+void ViewHost::ScheduleDelete(std::unique_ptr<BaseView> view)
 {
     if (view == nullptr)
         return;
     view->AttachHost(this, nullptr, false);
-    if (view == root_)
-        root_ = nullptr;
-    deferredDeletes_.Add(view);
+    deferredDeletes_.Add(std::move(view));
     PostAsyncMessage();
 }
 

@@ -232,7 +232,7 @@ LRESULT WindowBase::FilterMessage(UINT message, WPARAM wParam, LPARAM, bool&)
     return 0;
 }
 
-BaseView* WindowBase::CreateCustomView(const wchar_t*)
+std::unique_ptr<BaseView> WindowBase::CreateCustomView(const wchar_t*)
 {
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/core/CWindowWnd.h"
 #include "framework/core/portable/UIString.h"
@@ -100,7 +101,7 @@ public:
     // IMessageFilterUI: Return and Escape go to OnDefaultKey; the key goes on either way.
     LRESULT FilterMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
     // IXMLLayoutBuilderCallback: no tags of its own.
-    BaseView* CreateCustomView(const wchar_t* tagName) override;
+    std::unique_ptr<BaseView> CreateCustomView(const wchar_t* tagName) override;
 
     ViewHost& Host() { return host_; }
 
@@ -114,7 +115,7 @@ protected:
 private:
     // Sets the skin location for this window's kind; false when the embedded archive cannot be had.
     bool SelectSkinSource();
-    BaseView* BuildTree();
+    std::unique_ptr<BaseView> BuildTree();
     // The creator gave the window no size, so nothing had placed it: centred now, before the
     // system first shows it, instead of after.
     void PlaceUnplacedWindow(const CREATESTRUCTW* creation);

@@ -104,11 +104,8 @@ LRESULT WindowBase::HandleCreate(UINT, WPARAM, LPARAM lParam, bool& handled)
     // Either failure ends the process; a window without its tree would only paint black.
     if (!SelectSkinSource())
         ReportLoadFailureAndExit();
-    BaseView* root = BuildTree();
-    if (root == nullptr)
+    if (!host_.AttachRoot(BuildTree()))
         ReportLoadFailureAndExit();
-
-    host_.AttachRoot(root);
     host_.AddListener(this);
     PlaceUnplacedWindow(reinterpret_cast<const CREATESTRUCTW*>(lParam));
     OnWindowReady();
@@ -146,15 +143,15 @@ bool WindowBase::SelectSkinSource()
     }
 }
 
-BaseView* WindowBase::BuildTree()
+std::unique_ptr<BaseView> WindowBase::BuildTree()
 {
     XMLLayoutBuilder builder;
     const UIString file = SkinFileName();
     if (SkinSourceKind() == SkinKind::XmlResource) {
         const UINT id = DecimalResourceId(file);
-        return id != 0 ? builder.LoadLayout(id, L"xml", this, &host_, nullptr) : nullptr;
+        return id != 0 ? builder.LoadLayout(id, L"xml", this, &host_) : nullptr;
     }
-    return builder.LoadLayout(file.Text(), this, &host_, nullptr);
+    return builder.LoadLayout(file.Text(), this, &host_);
 }
 
 void WindowBase::PlaceUnplacedWindow(const CREATESTRUCTW* creation)

@@ -34,52 +34,83 @@ int32_t ReadNumber(const wchar_t* value)
 // Deletes a view the layout cannot place. Its children had their attributes applied on the
 // host and may have left themselves there (an option group, a timer); attached again, every
 // view of the subtree tells the host as it dies.
-void DiscardView(BaseView* view, ViewHost* host)
+void DiscardView(std::unique_ptr<BaseView> view, ViewHost* host)
 {
     if (host != nullptr && view->GetHost() == nullptr)
         view->AttachHost(host, nullptr, false);
-    delete view;
 }
 
 } // namespace
 
-BaseView* XMLLayoutBuilder::LoadLayout(const wchar_t* source, IXMLLayoutBuilderCallback* callback, ViewHost* host,
-                                       BaseView* parent)
+bool XMLLayoutBuilder::LoadSource(const wchar_t* source)
 {
-    LayoutNestingScope nesting;
-    if (!nesting.Allowed()) {
-        document_.RecordLoadFailure(kNestedTooDeeply);
-        return nullptr;
-    }
     resourceType_ = nullptr;
     if (source == nullptr)
         source = L"";
     const wchar_t* text = source[0] == kByteOrderMark ? source + 1 : source;
-    const bool loaded =
-        text[0] == L'<' ? document_.LoadText(text) : LoadSkinFile(document_, source, MarkupEncoding::Utf8);
-    return BuildLoaded(loaded, callback, host, parent);
+    return text[0] == L'<' ? document_.LoadText(text) : LoadSkinFile(document_, source, MarkupEncoding::Utf8);
 }
 
-BaseView* XMLLayoutBuilder::LoadLayout(UINT resourceId, const wchar_t* resType, IXMLLayoutBuilderCallback* callback,
-                                       ViewHost* host, BaseView* parent)
+bool XMLLayoutBuilder::LoadResource(UINT resourceId, const wchar_t* resType)
+{
+    resourceType_ = resType;
+    std::vector<uint8_t> bytes;
+    if (resType == nullptr || !CopyResourceBytes(ViewHost::ResourceModule(), resType, resourceId, &bytes)) {
+        document_.RecordLoadFailure(kNoResource);
+        return false;
+    }
+    return document_.LoadBytes(bytes.data(), bytes.size(), MarkupEncoding::Utf8);
+}
+
+std::unique_ptr<BaseView> XMLLayoutBuilder::LoadLayout(const wchar_t* source, IXMLLayoutBuilderCallback* callback,
+                                                       ViewHost* host)
 {
     LayoutNestingScope nesting;
     if (!nesting.Allowed()) {
         document_.RecordLoadFailure(kNestedTooDeeply);
         return nullptr;
     }
-    resourceType_ = resType;
-    std::vector<uint8_t> bytes;
-    bool loaded = false;
-    if (resType == nullptr || !CopyResourceBytes(ViewHost::ResourceModule(), resType, resourceId, &bytes))
-        document_.RecordLoadFailure(kNoResource);
-    else
-        loaded = document_.LoadBytes(bytes.data(), bytes.size(), MarkupEncoding::Utf8);
-    return BuildLoaded(loaded, callback, host, parent);
+    std::unique_ptr<BaseView> top;
+    (void)BuildLoaded(LoadSource(source), callback, host, Level{nullptr, &top});
+    return top;
 }
 
-BaseView* XMLLayoutBuilder::BuildLoaded(bool loaded, IXMLLayoutBuilderCallback* callback, ViewHost* host,
-                                        BaseView* parent)
+std::unique_ptr<BaseView> XMLLayoutBuilder::LoadLayout(UINT resourceId, const wchar_t* resType,
+                                                       IXMLLayoutBuilderCallback* callback, ViewHost* host)
+{
+    LayoutNestingScope nesting;
+    if (!nesting.Allowed()) {
+        document_.RecordLoadFailure(kNestedTooDeeply);
+        return nullptr;
+    }
+    std::unique_ptr<BaseView> top;
+    (void)BuildLoaded(LoadResource(resourceId, resType), callback, host, Level{nullptr, &top});
+    return top;
+}
+
+BaseView* XMLLayoutBuilder::LoadLayoutInto(const wchar_t* source, IXMLLayoutBuilderCallback* callback, ViewHost* host,
+                                           BaseView& parent)
+{
+    LayoutNestingScope nesting;
+    if (!nesting.Allowed()) {
+        document_.RecordLoadFailure(kNestedTooDeeply);
+        return nullptr;
+    }
+    return BuildLoaded(LoadSource(source), callback, host, Level{&parent, nullptr});
+}
+
+BaseView* XMLLayoutBuilder::LoadLayoutInto(UINT resourceId, const wchar_t* resType,
+                                           IXMLLayoutBuilderCallback* callback, ViewHost* host, BaseView& parent)
+{
+    LayoutNestingScope nesting;
+    if (!nesting.Allowed()) {
+        document_.RecordLoadFailure(kNestedTooDeeply);
+        return nullptr;
+    }
+    return BuildLoaded(LoadResource(resourceId, resType), callback, host, Level{&parent, nullptr});
+}
+
+BaseView* XMLLayoutBuilder::BuildLoaded(bool loaded, IXMLLayoutBuilderCallback* callback, ViewHost* host, Level level)
 {
     if (!loaded)
         return nullptr;
@@ -89,10 +120,17 @@ BaseView* XMLLayoutBuilder::BuildLoaded(bool loaded, IXMLLayoutBuilderCallback* 
         document_.RecordLoadFailure(kNoRootElement);
         return nullptr;
     }
-    return BuildViews(callback, host, parent);
+    return BuildRoot(callback, host, level);
 }
 
-BaseView* XMLLayoutBuilder::BuildViews(IXMLLayoutBuilderCallback* callback, ViewHost* host, BaseView* parent)
+std::unique_ptr<BaseView> XMLLayoutBuilder::BuildViews(IXMLLayoutBuilderCallback* callback, ViewHost* host)
+{
+    std::unique_ptr<BaseView> top;
+    (void)BuildRoot(callback, host, Level{nullptr, &top});
+    return top;
+}
+
+BaseView* XMLLayoutBuilder::BuildRoot(IXMLLayoutBuilderCallback* callback, ViewHost* host, Level level)
 {
     callback_ = callback;
     const MarkupNode root = document_.RootElement();
@@ -102,10 +140,10 @@ BaseView* XMLLayoutBuilder::BuildViews(IXMLLayoutBuilderCallback* callback, View
         ApplyLayoutResources(root, *host);
         ApplyLayoutWindowAttributes(root, *host);
     }
-    return BuildLevel(root, parent, host);
+    return BuildLevel(root, host, level);
 }
 
-BaseView* XMLLayoutBuilder::BuildLevel(const MarkupNode& element, BaseView* parent, ViewHost* host)
+BaseView* XMLLayoutBuilder::BuildLevel(const MarkupNode& element, ViewHost* host, Level level)
 {
     BaseView* first = nullptr;
     IViewContainer* container = nullptr;
@@ -117,9 +155,9 @@ BaseView* XMLLayoutBuilder::BuildLevel(const MarkupNode& element, BaseView* pare
         BaseView* view = nullptr;
         bool levelStops = false;
         if (SameLayoutName(tag, L"Include"))
-            view = BuildInclude(child, parent, host);
+            view = BuildInclude(child, host, level);
         else
-            view = BuildElement(child, parent, host, container, containerAsked, levelStops);
+            view = BuildElement(child, host, level, container, containerAsked, levelStops);
         if (levelStops)
             return first;
         if (view == nullptr)
@@ -128,16 +166,17 @@ BaseView* XMLLayoutBuilder::BuildLevel(const MarkupNode& element, BaseView* pare
             first = view;
         // Without a parent only the first view is kept: nothing would hold later ones, so
         // they are not built at all.
-        if (parent == nullptr)
+        if (level.parent == nullptr)
             break;
     }
     return first;
 }
 
-BaseView* XMLLayoutBuilder::BuildElement(const MarkupNode& element, BaseView* parent, ViewHost* host,
+BaseView* XMLLayoutBuilder::BuildElement(const MarkupNode& element, ViewHost* host, Level level,
                                          IViewContainer*& container, bool& containerAsked, bool& levelStops)
 {
     const wchar_t* tag = element.TagName();
+    BaseView* const parent = level.parent;
     // A tree node goes into its parent node or tree; at the top it has neither to ask.
     if (parent == nullptr && SameLayoutName(tag, L"TreeNode"))
         return nullptr;
@@ -148,47 +187,52 @@ BaseView* XMLLayoutBuilder::BuildElement(const MarkupNode& element, BaseView* pa
         levelStops = true;
         return nullptr;
     }
-    BaseView* view = CreateView(tag);
-    if (view == nullptr)
+    std::unique_ptr<BaseView> made = CreateView(tag);
+    if (made == nullptr)
         return nullptr;
+    BaseView* const view = made.get();
     // A node takes what its parent node gives it (its item button's group) as it joins it, and
     // gives its own to its children as they join it: so it joins its parent first and has its
     // attributes before its children are built. A top-level node still goes to the tree last,
     // so that the tree receives it with its whole subtree at once.
-    if (nodeInNode && !PlaceInParent(*view, parent, host, container, containerAsked, levelStops))
+    if (nodeInNode && !PlaceInParent(std::move(made), *parent, host, container, containerAsked, levelStops))
         return nullptr;
     if (treeNode)
         ApplyAttributes(element, *view, host);
     if (element.HasChildElements())
-        (void)BuildLevel(element, view, host);
-    if (!nodeInNode && parent != nullptr && !PlaceInParent(*view, parent, host, container, containerAsked, levelStops))
-        return nullptr;
+        (void)BuildLevel(element, host, Level{view, nullptr});
+    if (made != nullptr) {
+        if (parent == nullptr)
+            *level.top = std::move(made);
+        else if (!PlaceInParent(std::move(made), *parent, host, container, containerAsked, levelStops))
+            return nullptr;
+    }
     if (!treeNode)
         ApplyAttributes(element, *view, host);
     return view;
 }
 
-bool XMLLayoutBuilder::PlaceInParent(BaseView& view, BaseView* parent, ViewHost* host, IViewContainer*& container,
-                                     bool& containerAsked, bool& levelStops)
+bool XMLLayoutBuilder::PlaceInParent(std::unique_ptr<BaseView> view, BaseView& parent, ViewHost* host,
+                                     IViewContainer*& container, bool& containerAsked, bool& levelStops)
 {
     if (!containerAsked) {
-        container = static_cast<IViewContainer*>(parent->QueryViewInterface(ViewInterfaceName::kIContainer));
+        container = static_cast<IViewContainer*>(parent.QueryViewInterface(ViewInterfaceName::kIContainer));
         containerAsked = true;
     }
     if (container == nullptr) {
         // Views inside a view that holds none are dropped, and so is the rest of the level.
-        DiscardView(&view, host);
+        DiscardView(std::move(view), host);
         levelStops = true;
         return false;
     }
-    if (!container->AppendChild(&view)) {
-        DiscardView(&view, host);
+    if (std::unique_ptr<BaseView> refused = container->AppendChild(std::move(view))) {
+        DiscardView(std::move(refused), host);
         return false;
     }
     return true;
 }
 
-BaseView* XMLLayoutBuilder::BuildInclude(const MarkupNode& element, BaseView* parent, ViewHost* host)
+BaseView* XMLLayoutBuilder::BuildInclude(const MarkupNode& element, ViewHost* host, Level level)
 {
     if (!element.HasAnyAttribute())
         return nullptr;
@@ -200,21 +244,30 @@ BaseView* XMLLayoutBuilder::BuildInclude(const MarkupNode& element, BaseView* pa
     const int32_t repeats = std::min<int32_t>(count, LayoutNestingScope::kMaxIncludeCount);
     for (int32_t i = 0; i < repeats && LayoutNestingScope::CanEnterAnother(); ++i) {
         XMLLayoutBuilder included;
-        BaseView* view = resourceType_ != nullptr
-                             ? included.LoadLayout(static_cast<UINT>(ReadNumber(source)), resourceType_, callback_,
-                                                   host, parent)
-                             : included.LoadLayout(source, callback_, host, parent);
+        const UINT id = resourceType_ != nullptr ? static_cast<UINT>(ReadNumber(source)) : 0;
         // With a parent the included views are in it already. Without one the level keeps
         // the first view it gets; nothing would hold further copies, so none is built.
-        if (view != nullptr && parent == nullptr)
-            return view;
+        if (level.parent != nullptr) {
+            (void)(resourceType_ != nullptr
+                       ? included.LoadLayoutInto(id, resourceType_, callback_, host, *level.parent)
+                       : included.LoadLayoutInto(source, callback_, host, *level.parent));
+            continue;
+        }
+        std::unique_ptr<BaseView> view = resourceType_ != nullptr
+                                             ? included.LoadLayout(id, resourceType_, callback_, host)
+                                             : included.LoadLayout(source, callback_, host);
+        if (view != nullptr) {
+            BaseView* const kept = view.get();
+            *level.top = std::move(view);
+            return kept;
+        }
     }
     return nullptr;
 }
 
-BaseView* XMLLayoutBuilder::CreateView(const wchar_t* tag)
+std::unique_ptr<BaseView> XMLLayoutBuilder::CreateView(const wchar_t* tag)
 {
-    if (BaseView* view = CreateLayoutTagView(tag))
+    if (std::unique_ptr<BaseView> view = CreateLayoutTagView(tag))
         return view;
     return callback_ != nullptr ? callback_->CreateCustomView(tag) : nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include <cwchar>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/views/BaseView.h"
@@ -163,8 +164,7 @@ public:
     template <typename Child>
     Child* Add(Child* child)
     {
-        AppendChild(child);
-        return child;
+        return AppendView(*this, std::unique_ptr<Child>(child));
     }
 
     void SetBounds(RECT bounds, bool needInvalidate) override

@@ -262,9 +262,7 @@ TEST_F(MainWindowTest, CustomTagsInAnyLetterCase)
     ASSERT_NE(nullptr, window.CreateNative(nullptr, L"", kHiddenPanelStyle, WS_EX_WINDOWEDGE, CW_USEDEFAULT,
                                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT));
     for (const wchar_t* tag : {L"KVSlider", L"kvslider", L"KVOption", L"kvOPTION", L"Spectrum", L"SPECTRUM"}) {
-        BaseView* view = window.CreateCustomView(tag);
-        EXPECT_NE(nullptr, view) << tag;
-        delete view;
+        EXPECT_NE(nullptr, window.CreateCustomView(tag)) << tag;
     }
     EXPECT_EQ(nullptr, window.CreateCustomView(L"Slider"));
     EXPECT_EQ(nullptr, window.CreateCustomView(nullptr));

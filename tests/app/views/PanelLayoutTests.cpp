@@ -18,6 +18,7 @@
 #include "tests/framework/resources/SkinSettings.h"
 #include "tests/framework/views/HostTestWindow.h"
 #include "tests/resources/PackedSkin.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 
@@ -28,14 +29,14 @@ class PanelViewFactory : public IXMLLayoutBuilderCallback {
 public:
     explicit PanelViewFactory(HWND window) : window_(window) {}
 
-    BaseView* CreateCustomView(const wchar_t* tag) override
+    std::unique_ptr<BaseView> CreateCustomView(const wchar_t* tag) override
     {
         if (_wcsicmp(tag, L"KVOption") == 0)
-            return new KVOptionUI();
+            return std::make_unique<KVOptionUI>();
         if (_wcsicmp(tag, L"KVSlider") == 0)
-            return new KVSliderUI();
+            return std::make_unique<KVSliderUI>();
         if (_wcsicmp(tag, L"Spectrum") == 0)
-            return new SpectrumUI(window_);
+            return std::make_unique<SpectrumUI>(window_);
         return nullptr;
     }
 
@@ -82,8 +83,9 @@ protected:
         host.AttachWindow(window.Handle());
         PanelViewFactory factory(window.Handle());
         XMLLayoutBuilder builder;
-        BaseView* root = builder.LoadLayout(file, &factory, &host, nullptr);
-        if (root == nullptr || !host.AttachRoot(root))
+        std::unique_ptr<BaseView> built = builder.LoadLayout(file, &factory, &host);
+        BaseView* const root = built.get();
+        if (root == nullptr || !host.AttachRoot(std::move(built)))
             return nullptr;
         root->SetBounds(RECT{0, 0, width, height}, false);
         return root;

@@ -20,6 +20,7 @@
 #include "support/views/ProbeView.h"
 #include "tests/app/views/MeterPixels.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using namespace MeterTest;
@@ -73,7 +74,7 @@ protected:
         meter->SetViewName(L"spectrum_music");
         meter->SetBounds(RECT{20, 30, 703, 215}, false);
         panel->Add(meter);
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         ASSERT_NE(nullptr, meter->GetNativeHandle());
         ::UpdateWindow(window.Handle());
         PumpMessages();

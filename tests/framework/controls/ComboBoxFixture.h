@@ -21,6 +21,7 @@
 #include "support/views/RealKeyboard.h"
 #include "tests/framework/controls/EditFieldFixture.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 namespace HostTest {
 
@@ -36,7 +37,7 @@ public:
         combo->SetBounds(RECT{20, 20, 220, 44}, false);
         for (int i = 0; i < 3; ++i)
             AddRow();
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         ::SetForegroundWindow(window.Handle());
         PumpMessages();
     }
@@ -51,7 +52,7 @@ public:
         auto* row = new DIDizozodor::ListLabelElementView;
         row->SetViewText((L"row " + std::to_wstring(combo->ChildCount())).c_str());
         row->SetPresetHeight(20);
-        EXPECT_TRUE(combo->AppendChild(row));
+        EXPECT_TRUE(HandOver(*combo, row));
         return row;
     }
     HWND ListHandle() const { return combo->ListWindow() != nullptr ? combo->ListWindow()->Handle() : nullptr; }

@@ -3,6 +3,7 @@
 // open, and the keys that reach and open it.
 
 #include "framework/controls/ComboBoxView.h"
+#include "framework/controls/DropDownRowsLayout.h"
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "framework/views/XMLLayoutBuilder.h"
 #include "framework/views/ViewHost.h"
 #include "tests/framework/controls/ComboBoxFixture.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using namespace HostTest;
@@ -105,8 +107,8 @@ TEST_F(ComboBoxTest, AnyChangeToTheRowsClosesTheListFirst)
         {"remove at", [](ComboBoxView& c) { EXPECT_TRUE(c.RemoveChildAt(0)); }, 2},
         {"remove", [](ComboBoxView& c) { EXPECT_TRUE(c.RemoveChild(c.ChildAt(2))); }, 2},
         {"remove all", [](ComboBoxView& c) { c.RemoveAllChildren(); }, 0},
-        {"append", [](ComboBoxView& c) { EXPECT_TRUE(c.AppendChild(new ListLabelElementView)); }, 4},
-        {"insert", [](ComboBoxView& c) { EXPECT_TRUE(c.InsertChild(new ListLabelElementView, 1)); }, 4},
+        {"append", [](ComboBoxView& c) { EXPECT_TRUE(HandOver(c, new ListLabelElementView)); }, 4},
+        {"insert", [](ComboBoxView& c) { EXPECT_TRUE(HandOverAt(c, new ListLabelElementView, 1)); }, 4},
         {"move", [](ComboBoxView& c) { EXPECT_TRUE(c.MoveChildTo(c.ChildAt(0), 2)); }, 3},
     };
     for (const Change& change : kChanges) {
@@ -178,11 +180,10 @@ TEST_F(ComboBoxTest, TheComboTagBuildsABoxWithItsRowsAndAttributes)
 {
     InstallControlTags();
     XMLLayoutBuilder builder;
-    std::unique_ptr<BaseView> view(builder.LoadLayout(
-        L"<Window><Combo dropboxsize=\"120,80\" itemselectedbkcolor=\"#FF0000FF\" itemalign=\"right\" "
+    std::unique_ptr<BaseView> view(builder.LoadLayout(L"<Window><Combo dropboxsize=\"120,80\" itemselectedbkcolor=\"#FF0000FF\" itemalign=\"right\" "
         L"itemtextpadding=\"1,2,3,4\"><ListLabelElement text=\"one\"/>"
         L"<ListLabelElement text=\"two\" selected=\"true\"/></Combo></Window>",
-        nullptr, &host, nullptr));
+        nullptr, &host));
     ASSERT_NE(nullptr, view.get());
     auto* built = static_cast<ComboBoxView*>(view->QueryViewInterface(L"Combo"));
     ASSERT_EQ(view.get(), built);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/controls/DropDownRowsLayout.h"
 #include "framework/core/FontEntry.h"
 #include "framework/views/ScrollBarView.h"
 #include "framework/views/VerticalLayout.h"
@@ -44,7 +45,7 @@ TEST_F(DropDownTest, OpensUnderTheBoxAsHighAsItsRowsActiveWithTheRows)
     EXPECT_STREQ(L"ComboWnd", className);
     for (ProbeView* row : rows) {
         EXPECT_EQ(&box->list->ListHost(), row->GetHost());
-        EXPECT_EQ(box->list->ListLayout(), row->GetParentView());
+        EXPECT_EQ(static_cast<BaseView*>(box->list->ListLayout()), row->GetParentView());
     }
     // Laid out and painted in the list: the first row just inside the border.
     ASSERT_TRUE(PumpLoopUntil([&] { return rows[0]->paints > 0; }));

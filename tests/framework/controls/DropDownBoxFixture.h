@@ -24,6 +24,7 @@
 #include "support/views/RealPointer.h"
 #include "tests/framework/controls/EditFieldFixture.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 namespace HostTest {
 
@@ -116,7 +117,7 @@ protected:
         box->SetBounds(RECT{20, 20, 220, 44}, false);
         AddRows(3);
         under = root->Add(new ProbeView(L"under", RECT{20, 150, 220, 200}));
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         ::SetForegroundWindow(window.Handle());
         PumpMessages();
     }
@@ -133,7 +134,7 @@ protected:
             row->SetPresetHeight(20);
             row->deaths = &rowDeaths;
             rows.push_back(row);
-            box->AppendChild(row);
+            HandOver(*box, row);
         }
     }
 

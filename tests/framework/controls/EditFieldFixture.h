@@ -20,6 +20,7 @@
 #include "support/views/RealKeyboard.h"
 #include "support/views/RealPointer.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 namespace HostTest {
 
@@ -115,7 +116,7 @@ protected:
         secret = root->Add(new DIDizozodor::EditView);
         secret->SetBounds(RECT{10, 130, 210, 160}, false);
         secret->SetPassword(true);
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         ::SetForegroundWindow(window.Handle());
         PumpMessages();
         log.Clear();

@@ -16,6 +16,7 @@
 #include "framework/controls/ControlTags.h"
 #include "framework/views/XMLLayoutBuilder.h"
 #include "tests/framework/controls/EditFieldFixture.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using namespace HostTest;
@@ -82,7 +83,7 @@ TEST_F(EditLifetimeTest, TheFieldGoesWhenItsViewIsDeleted)
 
 TEST_F(EditLifetimeTest, TheFieldGoesWhenANewRootReplacesTheTree)
 {
-    ExpectFieldGoesWith([this] { host.AttachRoot(new ProbeContainer(L"new", RECT{0, 0, 300, 200})); });
+    ExpectFieldGoesWith([this] { host.AttachRoot(Owned(new ProbeContainer(L"new", RECT{0, 0, 300, 200}))); });
 }
 
 TEST_F(EditLifetimeTest, TheFieldGoesWithTheWindowAndTheViewForgetsIt)
@@ -160,10 +161,9 @@ TEST_F(EditFieldTest, TheEditTagComesWithTheControls)
 {
     InstallControlTags();
     XMLLayoutBuilder builder;
-    std::unique_ptr<BaseView> view(builder.LoadLayout(
-        L"<Window><edit password=\"true\" maxchar=\"5\" readonly=\"true\" autoselall=\"true\" "
+    std::unique_ptr<BaseView> view(builder.LoadLayout(L"<Window><edit password=\"true\" maxchar=\"5\" readonly=\"true\" autoselall=\"true\" "
         L"nativebkcolor=\"#80FFFFFF\" numberonly=\"true\"/></Window>",
-        nullptr, &host, nullptr));
+        nullptr, &host));
     ASSERT_NE(nullptr, view.get());
     auto* field = static_cast<EditView*>(view->QueryViewInterface(L"Edit"));
     ASSERT_EQ(view.get(), field);

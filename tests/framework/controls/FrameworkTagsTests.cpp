@@ -42,7 +42,7 @@ public:
     const wchar_t* ClassName() const override { return L"KorvelEveryTagWindow"; }
     UIString SkinFolderName() const override { return UIString(); }
     UIString SkinFileName() const override { return UIString(kEveryTag); }
-    BaseView* CreateCustomView(const wchar_t* tag) override
+    std::unique_ptr<BaseView> CreateCustomView(const wchar_t* tag) override
     {
         offered.emplace_back(tag);
         return nullptr;

@@ -19,6 +19,7 @@
 #include "support/views/ProbeView.h"
 #include "tests/framework/render/support/DibCanvas.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using namespace HostTest;
@@ -53,7 +54,7 @@ protected:
     {
         ASSERT_TRUE(file.Written());
         gif->SetImageFile(file.Path().c_str());
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         PumpMessages();
     }
 
@@ -129,7 +130,7 @@ TEST_F(GifViewTest, PlaybackFollowsTheViewAndAutoplay)
         view->SetAutoPlay(c.autoPlay);
         view->SetImageFile(file.Path().c_str());
         if (host.RootView() == nullptr) {
-            ASSERT_TRUE(host.AttachRoot(root));
+            ASSERT_TRUE(host.AttachRoot(Owned(root)));
         } else {
             view->AttachHost(&host, root, true);
         }
@@ -235,7 +236,7 @@ TEST_F(GifViewTest, ImagesThatDoNotAnimateShowTheirFirstFrameWithNoTimer)
     }
     ScratchFile single("single.gif", EncodeSolidGif(4, 4, {{kRed, 0}}, false));
     ScratchFile png("red.png", RenderTest::EncodeRgbaPng(4, 4, redPng));
-    ASSERT_TRUE(host.AttachRoot(root));
+    ASSERT_TRUE(host.AttachRoot(Owned(root)));
     for (const ScratchFile* file : {&single, &png}) {
         SCOPED_TRACE(file == &png ? "png" : "single frame");
         gif->SetImageFile(file->Path().c_str());
@@ -311,7 +312,7 @@ TEST_F(GifViewTest, TheTagTakesItsAttributes)
     XMLLayoutBuilder builder;
     const std::wstring layout = L"<Window><GifAnim bkimage=\"" + file.Path()
                                 + L"\" autoplay=\"false\" autosize=\"true\" float=\"true\"/></Window>";
-    std::unique_ptr<BaseView> view(builder.LoadLayout(layout.c_str(), nullptr, &host, nullptr));
+    std::unique_ptr<BaseView> view(builder.LoadLayout(layout.c_str(), nullptr, &host));
     ASSERT_NE(nullptr, view.get());
     auto* tagged = static_cast<GifAnimationView*>(view->QueryViewInterface(L"GifAnim"));
     ASSERT_EQ(view.get(), tagged);
@@ -328,7 +329,7 @@ TEST_F(GifViewTest, HandlesStayFlatOverManyImageChangesAndFailedLoads)
     ScratchFile good("good.gif", EncodeSolidGif(8, 8, kThreeFrames));
     ScratchFile cut("cut.gif", truncated);
     const std::wstring names[] = {good.Path(), cut.Path(), L"missing-file.gif"};
-    ASSERT_TRUE(host.AttachRoot(root));
+    ASSERT_TRUE(host.AttachRoot(Owned(root)));
     DibCanvas canvas(300, 200, 0);
     const auto paintRound = [&](int round) {
         gif->SetImageFile(names[round % 3].c_str());

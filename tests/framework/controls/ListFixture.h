@@ -20,6 +20,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/views/NotificationLog.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 namespace HostTest {
 
@@ -34,7 +35,7 @@ public:
         ASSERT_NE(nullptr, window.Create(40, 40, 300, 200));
         host.AttachWindow(window.Handle());
         list = new DIDizozodor::ListView;
-        ASSERT_TRUE(host.AttachRoot(list));
+        ASSERT_TRUE(host.AttachRoot(Owned(list)));
         PumpMessages();
         log.Clear();
     }
@@ -49,7 +50,7 @@ public:
         auto* row = new DIDizozodor::ListLabelElementView;
         row->SetViewText(text.c_str());
         row->SetPresetHeight(height);
-        EXPECT_TRUE(list->AppendChild(row));
+        EXPECT_TRUE(HandOver(*list, row));
         return row;
     }
     void AddRows(int count)
@@ -63,7 +64,7 @@ public:
         item->SetPresetWidth(width);
         item->SetPresetHeight(24);
         item->SetViewText(caption);
-        EXPECT_TRUE(list->AppendChild(item));
+        EXPECT_TRUE(HandOver(*list, item));
         return item;
     }
     DIDizozodor::ListLabelElementView* Row(int index) const

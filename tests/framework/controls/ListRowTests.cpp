@@ -14,6 +14,7 @@
 #include "support/resources/ScratchFile.h"
 #include "tests/framework/controls/ListFixture.h"
 #include "tests/framework/render/support/DibCanvas.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using namespace HostTest;
@@ -117,7 +118,7 @@ TEST_F(ListTest, ContainerRowsSelectAndActivateLikeLabelRows)
 {
     auto* row = new ListContainerElementView;
     row->SetPresetHeight(30);
-    ASSERT_TRUE(list->AppendChild(row));
+    ASSERT_TRUE(HandOver(*list, row));
     Layout();
     ViewEvent press = RowEvent(row, ViewEventKind::SecondaryPressed);
     row->HandleEvent(press);
@@ -241,7 +242,7 @@ TEST_F(ListTest, AListOrTreeDrawsItsFocusBorderColourWhileItHasTheFocus)
         SCOPED_TRACE(kind.what);
         BaseView* view = kind.make();
         list = nullptr;
-        ASSERT_TRUE(host.AttachRoot(view));
+        ASSERT_TRUE(host.AttachRoot(Owned(view)));
         view->ApplyAttribute(L"bordersize", L"2");
         view->ApplyAttribute(L"bordercolor", L"#FFFF0000");
         view->ApplyAttribute(L"focusbordercolor", L"#FF00FF00");

@@ -15,6 +15,7 @@
 #include "framework/render/portable/MarkupEscape.h"
 #include "support/views/RealPointer.h"
 #include "tests/framework/controls/ListFixture.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using namespace HostTest;
@@ -27,7 +28,7 @@ public:
     {
         auto* row = new ListTextElementView;
         row->SetPresetHeight(kListRowHeight);
-        EXPECT_TRUE(list->AppendChild(row));
+        EXPECT_TRUE(HandOver(*list, row));
         return row;
     }
     void Pointer(ListTextElementView* row, ViewEventKind kind, POINT point)
@@ -219,10 +220,9 @@ TEST_F(TextRowTest, TheListTextElementTagBuildsATextRow)
 {
     InstallControlTags();
     XMLLayoutBuilder builder;
-    std::unique_ptr<BaseView> view(builder.LoadLayout(
-        L"<Window><List><ListHeader><ListHeaderItem width=\"80\"/></ListHeader>"
+    std::unique_ptr<BaseView> view(builder.LoadLayout(L"<Window><List><ListHeader><ListHeaderItem width=\"80\"/></ListHeader>"
         L"<ListTextElement height=\"22\" selected=\"true\"/></List></Window>",
-        nullptr, &host, nullptr));
+        nullptr, &host));
     ASSERT_NE(nullptr, view.get());
     auto* built = static_cast<ListView*>(view->QueryViewInterface(L"List"));
     ASSERT_NE(nullptr, built);

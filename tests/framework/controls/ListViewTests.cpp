@@ -16,6 +16,7 @@
 #include "framework/views/InputEnvironment.h"
 #include "framework/views/XMLLayoutBuilder.h"
 #include "tests/framework/controls/ListFixture.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using namespace HostTest;
@@ -29,7 +30,7 @@ TEST_F(ListTest, AppendedAndInsertedRowsKnowTheirListAndPlace)
     EXPECT_EQ(static_cast<IListOwnerUI*>(list), Row(0)->ItemOwner());
     ASSERT_TRUE(list->SelectItem(1, false, true));
     auto* inserted = new ListLabelElementView;
-    ASSERT_TRUE(list->InsertChild(inserted, 1));
+    ASSERT_TRUE(HandOverAt(*list, inserted, 1));
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), Indexes());
     EXPECT_EQ(2, list->SelectedIndex());
     EXPECT_EQ(std::vector<int>{2}, ShownSelected());
@@ -111,7 +112,7 @@ TEST_F(ListTest, TheHeaderInUseCannotBeRemovedAndAnEmptyOneIsReplaced)
     EXPECT_EQ(0, list->IndexOfChild(header));
     // A new header takes the place of an empty one.
     auto* replacement = new ListHeaderView;
-    ASSERT_TRUE(list->AppendChild(replacement));
+    ASSERT_TRUE(HandOver(*list, replacement));
     EXPECT_EQ(replacement, list->HeaderView());
     EXPECT_EQ(0, list->IndexOfChild(replacement));
     AddColumn(100);
@@ -233,7 +234,7 @@ TEST_F(ListTest, SelectingARowOutOfSightScrollsItIntoTheBand)
     const RECT band = list->BodyView()->VisibleBand();
     EXPECT_EQ(band.bottom, Row(25)->GetBounds().bottom);
     // And after an insert above, which moves every row below.
-    ASSERT_TRUE(list->InsertChild(new ListLabelElementView, 0));
+    ASSERT_TRUE(HandOverAt(*list, new ListLabelElementView, 0));
     Row(0)->SetPresetHeight(60);
     list->EnsureItemVisible(2);
     Layout();
@@ -248,12 +249,11 @@ TEST_F(ListTest, TheListTagsBuildAListWithItsHeaderColumnsAndRows)
 {
     InstallControlTags();
     XMLLayoutBuilder builder;
-    std::unique_ptr<BaseView> view(builder.LoadLayout(
-        L"<Window><List itemselectedbkcolor=\"#FF0000FF\" header=\"hidden\" scrollselect=\"true\">"
+    std::unique_ptr<BaseView> view(builder.LoadLayout(L"<Window><List itemselectedbkcolor=\"#FF0000FF\" header=\"hidden\" scrollselect=\"true\">"
         L"<ListHeader><ListHeaderItem width=\"80\" text=\"a\" sepwidth=\"-3\"/><ListHeaderItem width=\"60\"/>"
         L"</ListHeader><ListLabelElement text=\"one\"/><ListLabelElement text=\"two\" selected=\"true\"/>"
         L"<ListContainerElement height=\"30\"/></List></Window>",
-        nullptr, &host, nullptr));
+        nullptr, &host));
     ASSERT_NE(nullptr, view.get());
     auto* built = static_cast<ListView*>(view->QueryViewInterface(L"List"));
     ASSERT_EQ(view.get(), built);
@@ -290,7 +290,7 @@ TEST_F(ListTest, RowsStackAsInAVerticalLayoutWithEveryRowsPaddingOutOfTheShare)
             view->SetPresetHeight(row.height);
             if (row.padded)
                 view->SetPaddingRect(RECT{0, 5, 0, 5});
-            ASSERT_TRUE(list->AppendChild(view));
+            ASSERT_TRUE(HandOver(*list, view));
         }
         Layout();
         for (size_t i = 0; i < c.spans.size(); ++i) {

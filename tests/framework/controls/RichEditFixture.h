@@ -21,6 +21,7 @@
 #include "support/views/RealPointer.h"
 #include "tests/framework/controls/EditFieldFixture.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 namespace HostTest {
 
@@ -40,7 +41,7 @@ protected:
         rich->ApplyAttributePairs(attributes);
         rich->SetBounds(kRichBounds, false);
         after = root->Add(new ProbeView(L"after", RECT{10, 170, 60, 190}, DIDizozodor::ViewFlagTabStop));
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         ASSERT_NE(nullptr, rich->TextHost()) << "the text services are missing";
         rich->SetBounds(kRichBounds, false);
         ::SetForegroundWindow(window.Handle());

@@ -271,10 +271,9 @@ TEST_F(RichEditTest, TheRichEditTagComesWithTheControls)
 {
     InstallControlTags();
     XMLLayoutBuilder builder;
-    std::unique_ptr<BaseView> view(builder.LoadLayout(
-        L"<Window><RichEdit vscrollbar=\"true\" password=\"true\" align=\"right\" multiline=\"false\" "
+    std::unique_ptr<BaseView> view(builder.LoadLayout(L"<Window><RichEdit vscrollbar=\"true\" password=\"true\" align=\"right\" multiline=\"false\" "
         L"textcolor=\" #FF102030\" wanttab=\"false\" rich=\"false\" readonly=\"true\"/></Window>",
-        nullptr, &host, nullptr));
+        nullptr, &host));
     ASSERT_NE(nullptr, view.get());
     auto* edit = static_cast<RichEditView*>(view->QueryViewInterface(L"RichEdit"));
     ASSERT_EQ(view.get(), static_cast<BaseView*>(edit));

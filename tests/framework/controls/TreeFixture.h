@@ -24,10 +24,33 @@
 #include "framework/views/OptionView.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/XMLLayoutBuilder.h"
+#include "support/views/HandOver.h"
 #include "support/views/NotificationLog.h"
 #include "tests/framework/views/HostTestWindow.h"
 
 namespace HostTest {
+
+// The tree's hand-overs as the tests write them, on nodes they made with new: true (or the
+// index after the rows) when the node was taken; a refused node stays the test's.
+inline bool Place(DIDizozodor::TreeView& tree, DIDizozodor::BaseView* node)
+{
+    return tree.AddNode(std::unique_ptr<DIDizozodor::BaseView>(node)).release() == nullptr;
+}
+inline bool PlaceBefore(DIDizozodor::TreeView& tree, DIDizozodor::BaseView* node, DIDizozodor::BaseView* row)
+{
+    return tree.AddNodeBefore(std::unique_ptr<DIDizozodor::BaseView>(node), row).release() == nullptr;
+}
+inline int32_t PlaceAt(DIDizozodor::TreeView& tree, DIDizozodor::BaseView* node, int32_t index)
+{
+    std::unique_ptr<DIDizozodor::BaseView> held(node);
+    const int32_t next = tree.AddNodeAt(held, index);
+    (void)held.release();
+    return next;
+}
+inline bool PlaceUnder(DIDizozodor::TreeNodeView& parent, DIDizozodor::BaseView* node)
+{
+    return parent.AddChildNode(std::unique_ptr<DIDizozodor::BaseView>(node)).release() == nullptr;
+}
 
 constexpr wchar_t kTreeLayout[] =
     L"<Window><TreeView>"
@@ -78,13 +101,9 @@ public:
     bool BuildTree(const wchar_t* layout)
     {
         DIDizozodor::XMLLayoutBuilder builder;
-        DIDizozodor::BaseView* root = builder.LoadLayout(layout, nullptr, &host, nullptr);
+        std::unique_ptr<DIDizozodor::BaseView> root = builder.LoadLayout(layout, nullptr, &host);
         tree = root != nullptr ? static_cast<DIDizozodor::TreeView*>(root->QueryViewInterface(L"TreeView")) : nullptr;
-        if (tree == nullptr) {
-            delete root;
-            return false;
-        }
-        if (!host.AttachRoot(tree))
+        if (tree == nullptr || !host.AttachRoot(std::move(root)))
             return false;
         Layout();
         PumpMessages();
@@ -103,9 +122,9 @@ public:
     {
         DIDizozodor::TreeNodeView* x = MakeNode(L"X");
         DIDizozodor::TreeNodeView* x1 = MakeNode(L"X1");
-        EXPECT_TRUE(x1->AddChildNode(MakeNode(L"X11")));
-        EXPECT_TRUE(x->AddChildNode(x1));
-        EXPECT_TRUE(x->AddChildNode(MakeNode(L"X2")));
+        EXPECT_TRUE(PlaceUnder(*x1, MakeNode(L"X11")));
+        EXPECT_TRUE(PlaceUnder(*x, x1));
+        EXPECT_TRUE(PlaceUnder(*x, MakeNode(L"X2")));
         return x;
     }
     static std::wstring TextOf(DIDizozodor::BaseView* row)

@@ -39,7 +39,7 @@ TEST_F(TreeTest, ARowShowsOnlyWhileEveryAncestorIsShownAndExpanded)
         {"collapse A again", [](TreeTest& t) { t.tree->SetNodeExpanded(t.Node(L"A"), false); }, {L"A", L"B", L"B1"}},
         // Expanded below a folded ancestor: still out of sight.
         {"expand A1", [](TreeTest& t) { t.tree->SetNodeExpanded(t.Node(L"A1"), true); }, {L"A", L"B", L"B1"}},
-        {"add a child to A2", [](TreeTest& t) { EXPECT_TRUE(t.Node(L"A2")->AddChildNode(MakeNode(L"A21"))); },
+        {"add a child to A2", [](TreeTest& t) { EXPECT_TRUE(PlaceUnder(*t.Node(L"A2"), MakeNode(L"A21"))); },
          {L"A", L"B", L"B1"}},
         {"hide every row", [](TreeTest& t) { t.tree->SetChildrenShown(false, nullptr); }, {}},
         {"show every row again", [](TreeTest& t) { t.tree->SetChildrenShown(true, nullptr); }, {L"A", L"B", L"B1"}},
@@ -123,7 +123,7 @@ TEST_F(TreeTest, TheTreesAttributesReachEveryRowAndTheSettingsAlsoLaterOnes)
     tree->ApplyAttribute(L"itemhottextcolor", L"FF445566");
     tree->ApplyAttribute(L"selitemtextcolor", L"#FF778899");
     tree->ApplyAttribute(L"selitemhottextcolor", L"#FFAABBCC");
-    ASSERT_TRUE(Node(L"B1")->AddChildNode(MakeNode(L"B11")));
+    ASSERT_TRUE(PlaceUnder(*Node(L"B1"), MakeNode(L"B11")));
     for (const wchar_t* text : {L"A", L"A11", L"B1"}) {
         SCOPED_TRACE(testing::Message() << text);
         TreeNodeView* node = Node(text);

@@ -12,6 +12,7 @@
 #include "framework/views/VerticalLayout.h"
 #include "framework/views/ViewNames.h"
 #include "tests/framework/controls/TreeFixture.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using namespace HostTest;
@@ -53,10 +54,9 @@ TEST_F(TreeTest, ALayoutBuildsEveryNodeDepthFirstIndentedByItsDepth)
 TEST_F(TreeTest, ATreeNodeOutsideATreeEndsItsLevelAndOtherViewsJoinTheNode)
 {
     XMLLayoutBuilder builder;
-    std::unique_ptr<BaseView> root(builder.LoadLayout(
-        L"<Window><VerticalLayout><Label name=\"before\"/><TreeNode text=\"x\"/><Label name=\"after\"/>"
+    std::unique_ptr<BaseView> root(builder.LoadLayout(L"<Window><VerticalLayout><Label name=\"before\"/><TreeNode text=\"x\"/><Label name=\"after\"/>"
         L"</VerticalLayout></Window>",
-        nullptr, &host, nullptr));
+        nullptr, &host));
     ASSERT_NE(nullptr, root.get());
     auto* layout = static_cast<IViewContainer*>(root->QueryViewInterface(ViewInterfaceName::kIContainer));
     ASSERT_EQ(1, layout->ChildCount());
@@ -76,23 +76,23 @@ TEST_F(TreeTest, InsertedNodesBringTheirSubtreesAndLearnTheirTree)
         Texts rows;
     };
     const Case kCases[] = {
-        {"AddNodeAt before B", [](TreeTest& t, TreeNodeView* x) { return t.tree->AddNodeAt(x, 5) == 9; },
+        {"AddNodeAt before B", [](TreeTest& t, TreeNodeView* x) { return PlaceAt(*t.tree, x, 5) == 9; },
          {L"A", L"A1", L"A11", L"A12", L"A2", L"X", L"X1", L"X11", L"X2", L"B", L"B1"}},
-        {"AddNodeAt past the last row", [](TreeTest& t, TreeNodeView* x) { return t.tree->AddNodeAt(x, 7) == 11; },
+        {"AddNodeAt past the last row", [](TreeTest& t, TreeNodeView* x) { return PlaceAt(*t.tree, x, 7) == 11; },
          {L"A", L"A1", L"A11", L"A12", L"A2", L"B", L"B1", L"X", L"X1", L"X11", L"X2"}},
-        {"AddNodeBefore A", [](TreeTest& t, TreeNodeView* x) { return t.tree->AddNodeBefore(x, t.Node(L"A")); },
+        {"AddNodeBefore A", [](TreeTest& t, TreeNodeView* x) { return PlaceBefore(*t.tree, x, t.Node(L"A")); },
          {L"X", L"X1", L"X11", L"X2", L"A", L"A1", L"A11", L"A12", L"A2", L"B", L"B1"}},
-        {"the tree's InsertChild", [](TreeTest& t, TreeNodeView* x) { return t.tree->InsertChild(x, 5); },
+        {"the tree's InsertChild", [](TreeTest& t, TreeNodeView* x) { return HandOverAt(*t.tree, x, 5); },
          {L"A", L"A1", L"A11", L"A12", L"A2", L"X", L"X1", L"X11", L"X2", L"B", L"B1"}},
-        {"A's InsertChild at 0", [](TreeTest& t, TreeNodeView* x) { return t.Node(L"A")->InsertChild(x, 0); },
+        {"A's InsertChild at 0", [](TreeTest& t, TreeNodeView* x) { return HandOverAt(*t.Node(L"A"), x, 0); },
          {L"A", L"X", L"X1", L"X11", L"X2", L"A1", L"A11", L"A12", L"A2", L"B", L"B1"}},
         // Appended after A's whole subtree, as its record says, not right under A.
-        {"A's InsertChild past its children", [](TreeTest& t, TreeNodeView* x) { return t.Node(L"A")->InsertChild(x, 9); },
+        {"A's InsertChild past its children", [](TreeTest& t, TreeNodeView* x) { return HandOverAt(*t.Node(L"A"), x, 9); },
          {L"A", L"A1", L"A11", L"A12", L"A2", L"X", L"X1", L"X11", L"X2", L"B", L"B1"}},
         // B's subtree ends at the last row.
-        {"B's AppendChild", [](TreeTest& t, TreeNodeView* x) { return t.Node(L"B")->AppendChild(x); },
+        {"B's AppendChild", [](TreeTest& t, TreeNodeView* x) { return HandOver(*t.Node(L"B"), x); },
          {L"A", L"A1", L"A11", L"A12", L"A2", L"B", L"B1", L"X", L"X1", L"X11", L"X2"}},
-        {"B1's AddChildNode", [](TreeTest& t, TreeNodeView* x) { return t.Node(L"B1")->AddChildNode(x); },
+        {"B1's AddChildNode", [](TreeTest& t, TreeNodeView* x) { return PlaceUnder(*t.Node(L"B1"), x); },
          {L"A", L"A1", L"A11", L"A12", L"A2", L"B", L"B1", L"X", L"X1", L"X11", L"X2"}},
     };
     for (const Case& c : kCases) {
@@ -121,26 +121,26 @@ TEST_F(TreeTest, RefusedInsertsLeaveNoRecordAndNoRow)
 {
     TreeNodeView* a = Node(L"A");
     LabelView label;
-    EXPECT_EQ(-1, tree->AddNodeAt(&label, 0));
-    EXPECT_FALSE(a->InsertChild(&label, 0));
-    EXPECT_FALSE(tree->AddNodeBefore(Node(L"A1"), nullptr));
+    EXPECT_EQ(-1, PlaceAt(*tree, &label, 0));
+    EXPECT_FALSE(HandOverAt(*a, &label, 0));
+    EXPECT_FALSE(PlaceBefore(*tree, Node(L"A1"), nullptr));
 
     std::unique_ptr<TreeNodeView> loose(MakeNode(L"L"));
-    EXPECT_EQ(-1, tree->AddNodeAt(loose.get(), 8));
-    EXPECT_EQ(-1, tree->AddNodeAt(loose.get(), -1));
-    EXPECT_FALSE(tree->AddNodeBefore(loose.get(), &label));
+    EXPECT_EQ(-1, PlaceAt(*tree, loose.get(), 8));
+    EXPECT_EQ(-1, PlaceAt(*tree, loose.get(), -1));
+    EXPECT_FALSE(PlaceBefore(*tree, loose.get(), &label));
     // Already a node of the tree, or above the node it would join.
-    EXPECT_FALSE(Node(L"B")->AddChildNode(Node(L"A1")));
-    EXPECT_FALSE(Node(L"A1")->AddChildNode(a));
-    EXPECT_FALSE(a->AddChildNode(a));
-    EXPECT_EQ(-1, tree->AddNodeAt(Node(L"B1"), 0));
+    EXPECT_FALSE(PlaceUnder(*Node(L"B"), Node(L"A1")));
+    EXPECT_FALSE(PlaceUnder(*Node(L"A1"), a));
+    EXPECT_FALSE(PlaceUnder(*a, a));
+    EXPECT_EQ(-1, PlaceAt(*tree, Node(L"B1"), 0));
 
     // A node some other container holds cannot become a row; A keeps no record of it.
     VerticalLayout elsewhere;
     TreeNodeView* held = MakeNode(L"H");
-    ASSERT_TRUE(elsewhere.AppendChild(held));
-    EXPECT_FALSE(a->InsertChild(held, 0));
-    EXPECT_FALSE(a->AddChildNode(held));
+    ASSERT_TRUE(HandOver(elsewhere, held));
+    EXPECT_FALSE(HandOverAt(*a, held, 0));
+    EXPECT_FALSE(PlaceUnder(*a, held));
     EXPECT_EQ(nullptr, held->ParentNode());
     EXPECT_EQ(nullptr, held->OwnerTree());
 
@@ -232,7 +232,7 @@ TEST_F(TreeTest, NodesThatNeverReachATreeTakeTheirChildrenAlong)
     EXPECT_EQ(2, deaths.deaths);
     EXPECT_EQ((Texts{L"X2"}), ChildTexts(x));
     // Refused by the tree, the node stays its caller's, children and all.
-    EXPECT_EQ(-1, tree->AddNodeAt(x, 99));
+    EXPECT_EQ(-1, PlaceAt(*tree, x, 99));
     EXPECT_EQ(nullptr, Node(L"X2"));
     EXPECT_EQ(x, x->ChildNodeAt(0)->ParentNode());
     delete x;
@@ -241,7 +241,7 @@ TEST_F(TreeTest, NodesThatNeverReachATreeTakeTheirChildrenAlong)
     // A tree that goes takes every node; the nodes do not reach each other on the way.
     for (int i = 0; i < tree->ChildCount(); ++i)
         deaths.Watch(tree->ChildAt(i));
-    ASSERT_TRUE(host.AttachRoot(new VerticalLayout));
+    ASSERT_TRUE(host.AttachRoot(Owned(new VerticalLayout)));
     ASSERT_TRUE(PumpUntil([&] { return deaths.deaths == 4 + 7; }));
 }
 
@@ -270,8 +270,8 @@ TEST_F(TreeTest, RowsCannotBeMovedOutOfTheirSubtrees)
     // Header items are no rows: they still move as in any list.
     auto* first = new ListHeaderItemView;
     auto* second = new ListHeaderItemView;
-    ASSERT_TRUE(tree->AppendChild(first));
-    ASSERT_TRUE(tree->AppendChild(second));
+    ASSERT_TRUE(HandOver(*tree, first));
+    ASSERT_TRUE(HandOver(*tree, second));
     EXPECT_TRUE(tree->MoveChildTo(second, 0));
     EXPECT_EQ(second, tree->HeaderView()->ChildAt(0));
     // Still a tree: folding A hides its whole subtree.
@@ -282,7 +282,8 @@ TEST_F(TreeTest, RowsCannotBeMovedOutOfTheirSubtrees)
 TEST_F(TreeTest, ANodeMadeWithAParentIsItsLastChildAndGoesNowhereElse)
 {
     // Made under a node of the tree: its row follows the parent's subtree at once.
-    auto* c = new TreeNodeView(Node(L"A1"));
+    TreeNodeView* c = TreeNodeView::MakeChildOf(*Node(L"A1"));
+    ASSERT_NE(nullptr, c);
     c->ApplyAttribute(L"text", L"C");
     EXPECT_EQ((Texts{L"A", L"A1", L"A11", L"A12", L"C", L"A2", L"B", L"B1"}), Rows());
     EXPECT_EQ((Texts{L"A11", L"A12", L"C"}), ChildTexts(Node(L"A1")));
@@ -291,7 +292,8 @@ TEST_F(TreeTest, ANodeMadeWithAParentIsItsLastChildAndGoesNowhereElse)
     EXPECT_EQ(34, c->IndentLine()->GetPresetWidth());
     // Made under a node of no tree: recorded only, and it goes with its parent.
     TreeNodeView* p = MakeNode(L"P");
-    auto* q = new TreeNodeView(p);
+    TreeNodeView* q = TreeNodeView::MakeChildOf(*p);
+    ASSERT_NE(nullptr, q);
     q->ApplyAttribute(L"text", L"Q");
     EXPECT_EQ((Texts{L"Q"}), ChildTexts(p));
     EXPECT_EQ(nullptr, q->OwnerTree());
@@ -300,7 +302,7 @@ TEST_F(TreeTest, ANodeMadeWithAParentIsItsLastChildAndGoesNowhereElse)
     // A second tree, and nodes of both, none of which may take either node a second time.
     TreeView other;
     TreeNodeView* z = MakeNode(L"Z");
-    ASSERT_TRUE(other.AddNode(z));
+    ASSERT_TRUE(Place(other, z));
     // Each way in, given the tree, the other tree, Z and the node made with a parent.
     using Insert = bool (*)(TreeTest&, TreeView&, TreeNodeView*, TreeNodeView*);
     struct Attempt {
@@ -308,21 +310,21 @@ TEST_F(TreeTest, ANodeMadeWithAParentIsItsLastChildAndGoesNowhereElse)
         Insert insert;
     };
     const Attempt kAttempts[] = {
-        {"other AddNode", [](TreeTest&, TreeView& o, TreeNodeView*, TreeNodeView* n) { return o.AddNode(n); }},
+        {"other AddNode", [](TreeTest&, TreeView& o, TreeNodeView*, TreeNodeView* n) { return Place(o, n); }},
         {"other AddNodeAt",
-         [](TreeTest&, TreeView& o, TreeNodeView*, TreeNodeView* n) { return o.AddNodeAt(n, 0) >= 0; }},
+         [](TreeTest&, TreeView& o, TreeNodeView*, TreeNodeView* n) { return PlaceAt(o, n, 0) >= 0; }},
         {"other AddNodeBefore",
-         [](TreeTest&, TreeView& o, TreeNodeView* z, TreeNodeView* n) { return o.AddNodeBefore(n, z); }},
-        {"other InsertChild", [](TreeTest&, TreeView& o, TreeNodeView*, TreeNodeView* n) { return o.InsertChild(n, 0); }},
-        {"Z AddChildNode", [](TreeTest&, TreeView&, TreeNodeView* z, TreeNodeView* n) { return z->AddChildNode(n); }},
-        {"Z InsertChild", [](TreeTest&, TreeView&, TreeNodeView* z, TreeNodeView* n) { return z->InsertChild(n, 0); }},
-        {"tree AddNode", [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return t.tree->AddNode(n); }},
+         [](TreeTest&, TreeView& o, TreeNodeView* z, TreeNodeView* n) { return PlaceBefore(o, n, z); }},
+        {"other InsertChild", [](TreeTest&, TreeView& o, TreeNodeView*, TreeNodeView* n) { return HandOverAt(o, n, 0); }},
+        {"Z AddChildNode", [](TreeTest&, TreeView&, TreeNodeView* z, TreeNodeView* n) { return PlaceUnder(*z, n); }},
+        {"Z InsertChild", [](TreeTest&, TreeView&, TreeNodeView* z, TreeNodeView* n) { return HandOverAt(*z, n, 0); }},
+        {"tree AddNode", [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return Place(*t.tree, n); }},
         {"tree AddNodeAt",
-         [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return t.tree->AddNodeAt(n, 0) >= 0; }},
+         [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return PlaceAt(*t.tree, n, 0) >= 0; }},
         {"B AppendChild",
-         [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return t.Node(L"B")->AppendChild(n); }},
+         [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return HandOver(*t.Node(L"B"), n); }},
         {"A1 again",
-         [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return t.Node(L"A1")->AddChildNode(n); }},
+         [](TreeTest& t, TreeView&, TreeNodeView*, TreeNodeView* n) { return PlaceUnder(*t.Node(L"A1"), n); }},
     };
     for (const Attempt& attempt : kAttempts) {
         for (TreeNodeView* made : {c, q}) {

@@ -16,6 +16,7 @@
 #include "tests/framework/render/support/DibCanvas.h"
 #include "tests/framework/views/BaseViewTreeFixture.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::BaseViewTreeTest;
@@ -52,7 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(BuildTree(false));
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         host.AddListener(&listener);
     }
     void TearDown() override { host.RemoveListener(&listener); }

@@ -15,6 +15,7 @@
 #include "tests/framework/views/BaseViewTreeFixture.h"
 #include "tests/framework/views/HostTestWindow.h"
 #include "tests/framework/views/RectText.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::BaseViewTreeTest;
@@ -40,7 +41,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(BuildTree(true));
         sibling = root->Add(MakeView(L"sibling", RECT{230, 20, 290, 60}));
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         // The first paint lays the tree out.
         ::UpdateWindow(window.Handle());
         PumpMessages();

@@ -18,6 +18,7 @@
 #include "framework/views/XMLLayoutBuilder.h"
 #include "tests/framework/resources/SkinSettings.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -44,9 +45,9 @@ protected:
     BaseView* Attach(const wchar_t* text, const wchar_t* name)
     {
         XMLLayoutBuilder builder;
-        BaseView* root = builder.LoadLayout(text, nullptr, &host, nullptr);
+        std::unique_ptr<BaseView> root = builder.LoadLayout(text, nullptr, &host);
         EXPECT_NE(nullptr, root) << builder.Document().LastErrorMessage();
-        EXPECT_TRUE(host.AttachRoot(root));
+        EXPECT_TRUE(host.AttachRoot(std::move(root)));
         return host.FindViewByName(name);
     }
 

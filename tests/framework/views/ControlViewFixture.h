@@ -16,6 +16,7 @@
 #include "support/views/NotificationLog.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 namespace HostTest {
 
@@ -42,7 +43,7 @@ protected:
     // the test starts with no focus and an empty log.
     void Attach()
     {
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         PumpMessages();
         host.SetFocusView(nullptr, false);
         log.Clear();

@@ -8,6 +8,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/render/support/DibCanvas.h"
+#include "support/views/HandOver.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST(RendererHost, ViewTreePaintsIntoANewBitmap)
     ViewHost host;
     auto* root = new HostTest::ProbeView(L"filled", RECT{0, 0, 60, 40});
     root->UpdateBackgroundColor(0xFF0000FF);
-    ASSERT_TRUE(host.AttachRoot(root));
+    ASSERT_TRUE(host.AttachRoot(Owned(root)));
     HBITMAP bitmap = HostRenderer::RenderViewToBitmap(&host, RECT{10, 5, 30, 25}, nullptr, 0x80FF0000);
     ASSERT_NE(nullptr, bitmap);
     BITMAP info = {};

@@ -40,7 +40,7 @@ protected:
     bool Build(const std::wstring& text, ViewHost& onHost)
     {
         XMLLayoutBuilder builder;
-        std::unique_ptr<BaseView> view(builder.LoadLayout(text.c_str(), &factory, &onHost, nullptr));
+        std::unique_ptr<BaseView> view(builder.LoadLayout(text.c_str(), &factory, &onHost));
         return view != nullptr;
     }
     bool Build(const std::wstring& text) { return Build(text, host); }

@@ -11,10 +11,13 @@
 #include "framework/views/VerticalLayout.h"
 #include "framework/views/ViewHost.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
 using HostTest::PumpMessages;
+using HostTest::HandOver;
+using HostTest::Owned;
 
 namespace {
 
@@ -41,7 +44,7 @@ View* Add(ViewContainer* parent, const wchar_t* attributes)
 {
     auto* view = new View;
     view->ApplyAttributePairs(attributes);
-    parent->AppendChild(view);
+    HandOver(*parent, view);
     return view;
 }
 
@@ -70,7 +73,7 @@ TEST(LayoutScreenshot, ATreeOfColoredViewsOnAWindow)
     Add<BaseView>(body, L"bkcolor=\"#FF00FF00\" width=\"30\" padding=\"0,10,0,10\"");
     Add<BaseView>(root, L"bkcolor=\"#FFFF00FF\" height=\"16\"");
     Add<BaseView>(root, L"bkcolor=\"#FF00FFFF\" float=\"true\" pos=\"200,2,230,12\"");
-    ASSERT_TRUE(host.AttachRoot(root));
+    ASSERT_TRUE(host.AttachRoot(Owned(root)));
     ::UpdateWindow(window.Handle());
     PumpMessages();
 

@@ -67,7 +67,7 @@ protected:
     std::unique_ptr<BaseView> Load(const wchar_t* source)
     {
         XMLLayoutBuilder builder;
-        std::unique_ptr<BaseView> view(builder.LoadLayout(source, &factory, &host, nullptr));
+        std::unique_ptr<BaseView> view(builder.LoadLayout(source, &factory, &host));
         lastError = builder.Document().LastErrorMessage();
         return view;
     }
@@ -125,7 +125,7 @@ TEST_F(LayoutSourceTest, AMissingSkinFileAnswersNoneWithTheReason)
 TEST_F(LayoutSourceTest, AResourceLayoutIncludesFurtherResourcesByTheirIds)
 {
     XMLLayoutBuilder builder;
-    std::unique_ptr<BaseView> root(builder.LoadLayout(150, L"xml", &factory, &host, nullptr));
+    std::unique_ptr<BaseView> root(builder.LoadLayout(150, L"xml", &factory, &host));
     ASSERT_NE(nullptr, root.get()) << builder.Document().LastErrorMessage();
     EXPECT_STREQ(L"box", root->GetViewName().Text());
     EXPECT_EQ(100, host.StartSize().cx);
@@ -134,10 +134,10 @@ TEST_F(LayoutSourceTest, AResourceLayoutIncludesFurtherResourcesByTheirIds)
     EXPECT_STREQ(L"from_resource", box->ChildAt(1)->GetViewName().Text());
 
     XMLLayoutBuilder missing;
-    EXPECT_EQ(nullptr, missing.LoadLayout(999, L"xml", &factory, &host, nullptr));
+    EXPECT_EQ(nullptr, missing.LoadLayout(999, L"xml", &factory, &host));
     EXPECT_STREQ(L"Could not find resource", missing.Document().LastErrorMessage());
     XMLLayoutBuilder untyped;
-    EXPECT_EQ(nullptr, untyped.LoadLayout(150, nullptr, &factory, &host, nullptr));
+    EXPECT_EQ(nullptr, untyped.LoadLayout(150, nullptr, &factory, &host));
 }
 
 TEST_F(LayoutSourceTest, AnIncludeNeedsASourceAndAPositiveCount)

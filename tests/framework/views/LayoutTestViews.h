@@ -4,6 +4,7 @@
 // views for a few tags of its own and remembers every tag it was offered, and a view that
 // records the attributes it is given and what it saw at that moment.
 
+#include <memory>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ public:
 // A container that takes no child.
 class RefusingContainer : public RecordingContainer {
 public:
-    bool AppendChild(BaseView*) override { return false; }
+    std::unique_ptr<BaseView> AppendChild(std::unique_ptr<BaseView> child) override { return child; }
 };
 
 // "Probe": a RecordingView; "Box": a RecordingContainer; "Refuser": a RefusingContainer;
@@ -67,7 +68,7 @@ public:
 // Every view it makes counts its death in `deaths`.
 class ProbeViewFactory : public IXMLLayoutBuilderCallback {
 public:
-    BaseView* CreateCustomView(const wchar_t* tag) override
+    std::unique_ptr<BaseView> CreateCustomView(const wchar_t* tag) override
     {
         offered.push_back(tag);
         if (SameLayoutName(tag, L"Probe") || SameLayoutName(tag, L"Label"))
@@ -82,12 +83,12 @@ public:
     }
 
     template <typename View>
-    View* Counted(View* view)
+    std::unique_ptr<BaseView> Counted(View* view)
     {
         view->deaths = &deaths;
         ++made;
         madeViews.push_back(view);
-        return view;
+        return std::unique_ptr<BaseView>(view);
     }
 
     std::vector<std::wstring> offered;

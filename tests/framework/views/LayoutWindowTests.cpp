@@ -18,6 +18,7 @@
 #include "tests/framework/render/support/DibCanvas.h"
 #include "tests/framework/resources/SkinSettings.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -84,7 +85,7 @@ TEST(LayoutWindow, APanelFromEveryPlaceASkinCanBeIsPaintedAsLaidDown)
         host.AttachWindow(window.Handle());
 
         XMLLayoutBuilder builder;
-        BaseView* root = builder.LoadLayout(L"panel.xml", nullptr, &host, nullptr);
+        std::unique_ptr<BaseView> root = builder.LoadLayout(L"panel.xml", nullptr, &host);
         ASSERT_NE(nullptr, root) << builder.Document().LastErrorMessage();
         EXPECT_STREQ(L"Panel", ViewHost::LanguageString(5));
         const SIZE size = host.StartSize();
@@ -92,7 +93,7 @@ TEST(LayoutWindow, APanelFromEveryPlaceASkinCanBeIsPaintedAsLaidDown)
         ASSERT_EQ(160, size.cy);
         EXPECT_EQ(24, host.CaptionInsets().bottom);
         ::SetWindowPos(window.Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(std::move(root)));
         ::InvalidateRect(window.Handle(), nullptr, FALSE);
         ::UpdateWindow(window.Handle());
 

@@ -15,6 +15,7 @@
 #include "support/views/ProbeView.h"
 #include "support/views/RealPointer.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -50,7 +51,7 @@ protected:
         gain->ApplyAttributePairs(L"orientation=\"vertical\" range=\"-6,6\" value=\"0\" thumbsize=\"24,12\"");
         button = root->Add(new ButtonView);
         button->SetBounds(RECT{10, 100, 110, 180}, false);
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         ::SetForegroundWindow(window.Handle());
         PumpMessages();
         log.onHeard = [this](const HostTest::HeardNotification& h) {

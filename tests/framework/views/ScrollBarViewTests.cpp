@@ -21,6 +21,7 @@
 #include "support/views/RealPointer.h"
 #include "tests/framework/views/HostTestWindow.h"
 #include "tests/framework/views/RectText.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -30,6 +31,7 @@ using HostTest::ProbeView;
 using HostTest::PumpMessages;
 using HostTest::PumpUntil;
 using HostTest::RealPointer;
+using HostTest::HandOver;
 
 namespace {
 
@@ -85,7 +87,7 @@ protected:
         for (int i = 0; i < 10; ++i) {
             auto* row = new BaseView;
             row->SetPresetHeight(50);
-            list->AppendChild(row);
+            HandOver(*list, row);
         }
         list->ApplyAttribute(L"vscrollbar", L"true");
         list->SetBounds(RECT{100, 10, 260, 170}, false);
@@ -93,12 +95,12 @@ protected:
         for (int i = 0; i < 5; ++i) {
             auto* cell = new BaseView;
             cell->SetPresetWidth(80);
-            row->AppendChild(cell);
+            HandOver(*row, cell);
         }
         row->ApplyAttribute(L"hscrollbar", L"true");
         row->SetBounds(RECT{100, 175, 260, 215}, false);
         other = root->Add(new ProbeView(L"other", RECT{40, 180, 90, 210}));
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         ::SetForegroundWindow(window.Handle());
         PumpMessages();
         watch.Watch(bar);

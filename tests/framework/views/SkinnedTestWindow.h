@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,7 @@ public:
         return 0;
     }
 
-    BaseView* CreateCustomView(const wchar_t* tag) override
+    std::unique_ptr<BaseView> CreateCustomView(const wchar_t* tag) override
     {
         if (SameLayoutName(tag, L"ProbeLabel"))
             return Typed(ViewTypeName::kLabelView);
@@ -99,7 +100,7 @@ public:
         if (SameLayoutName(tag, L"ProbeOption"))
             return Typed(ViewTypeName::kOptionView);
         if (SameLayoutName(tag, L"ProbeButton")) {
-            ProbeView* button = Typed(ViewTypeName::kButtonView);
+            std::unique_ptr<ProbeView> button = Typed(ViewTypeName::kButtonView);
             button->onEvent = [](ProbeView& self, ViewEvent& event) {
                 if (event.Kind == ViewEventKind::PrimaryReleased && ::PtInRect(&self.GetBounds(), event.Point))
                     self.GetHost()->RaiseNotification(&self, L"click");
@@ -135,9 +136,9 @@ public:
     void Click(const wchar_t* name) { host_.RaiseNotification(View(name), L"click"); }
 
 private:
-    static ProbeView* Typed(const wchar_t* typeName)
+    static std::unique_ptr<ProbeView> Typed(const wchar_t* typeName)
     {
-        auto* view = new ProbeView();
+        auto view = std::make_unique<ProbeView>();
         view->typeName = typeName;
         return view;
     }

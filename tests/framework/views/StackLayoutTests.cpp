@@ -16,6 +16,7 @@
 #include "tests/framework/render/support/DibCanvas.h"
 #include "tests/framework/views/HostTestWindow.h"
 #include "tests/framework/views/RectText.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -23,6 +24,8 @@ using HostTest::ProbeContainer;
 using HostTest::ProbeView;
 using HostTest::PumpMessages;
 using RenderTest::DibCanvas;
+using HostTest::HandOver;
+using HostTest::Owned;
 
 namespace {
 
@@ -82,7 +85,7 @@ TEST(StackLayout, ChildrenArePlacedFromTheirLayoutAttributes)
         for (const wchar_t* attributes : c.children) {
             auto* child = new BaseView;
             child->ApplyAttributePairs(attributes);
-            layout->AppendChild(child);
+            HandOver(*layout, child);
             children.push_back(child);
         }
         layout->SetBounds(c.bounds, false);
@@ -136,8 +139,8 @@ protected:
         root->UpdateBackgroundColor(kWhite);
         pane = new VerticalLayout;
         pane->ApplyAttributePairs(L"name=\"pane\" sepheight=\"4\"");
-        root->AppendChild(pane);
-        ASSERT_TRUE(host.AttachRoot(root));
+        HandOver(*root, pane);
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         PumpMessages();
         pane->SetBounds(RECT{0, 0, 200, 100}, false);
     }
@@ -208,7 +211,7 @@ TEST_F(SeparatorTest, ALayoutThatGoesInTheMiddleOfADragLeavesNoOverlayEntry)
         if (pane == nullptr) {
             pane = new VerticalLayout;
             pane->ApplyAttributePairs(L"sepheight=\"4\"");
-            root->AppendChild(pane);
+            HandOver(*root, pane);
             pane->SetBounds(RECT{0, 0, 200, 100}, false);
         }
         Send(ViewEventKind::PrimaryPressed, 50, 98);
@@ -227,14 +230,14 @@ TEST_F(SeparatorTest, ALayoutThatGoesInTheMiddleOfADragLeavesNoOverlayEntry)
 
 TEST_F(SeparatorTest, ALayoutMovedToAnotherHostEndsItsDragInTheFirst)
 {
-    root->SetOwnsChildren(false);
     Send(ViewEventKind::PrimaryPressed, 50, 98);
     ASSERT_EQ(1, host.OverlayViewCount());
-    ASSERT_TRUE(root->RemoveChild(pane));
+    std::unique_ptr<BaseView> taken = root->TakeChild(pane);
+    ASSERT_EQ(pane, taken.get());
     EXPECT_FALSE(pane->IsDraggingSeparator());
     EXPECT_EQ(0, host.OverlayViewCount());
     ViewHost other;
-    ASSERT_TRUE(other.AttachRoot(pane));
+    ASSERT_TRUE(other.AttachRoot(std::move(taken)));
     EXPECT_EQ(0, other.OverlayViewCount());
     EXPECT_EQ(0, host.OverlayViewCount());
 }
@@ -282,9 +285,9 @@ TEST(StackLayoutWindow, DraggingTheSeparatorWithTheMouseResizesThePane)
     top->ApplyAttributePairs(L"height=\"100\" sepheight=\"4\" bkcolor=\"#FF0000FF\"");
     auto* rest = new BaseView;
     rest->ApplyAttributePairs(L"bkcolor=\"#FF00FF00\"");
-    root->AppendChild(top);
-    root->AppendChild(rest);
-    ASSERT_TRUE(host.AttachRoot(root));
+    HandOver(*root, top);
+    HandOver(*root, rest);
+    ASSERT_TRUE(host.AttachRoot(Owned(root)));
     ::UpdateWindow(window.Handle());
     PumpMessages();
     EXPECT_RECT((RECT{0, 100, 200, 300}), rest->GetBounds());

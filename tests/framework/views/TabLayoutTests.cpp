@@ -15,9 +15,13 @@
 #include "framework/views/ViewNames.h"
 #include "framework/views/XMLLayoutBuilder.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
+using HostTest::HandOver;
+using HostTest::HandOverAt;
+using HostTest::Owned;
 
 namespace {
 
@@ -29,7 +33,7 @@ std::unique_ptr<TabLayout> BuildTabs(const std::wstring& attributes, int pages)
     text += L"</TabLayout></Window>";
     XMLLayoutBuilder builder;
     return std::unique_ptr<TabLayout>(
-        static_cast<TabLayout*>(builder.LoadLayout(text.c_str(), nullptr, nullptr, nullptr)));
+        static_cast<TabLayout*>(builder.LoadLayout(text.c_str(), nullptr, nullptr).release()));
 }
 
 // Which pages are shown, as a text of 0 and 1.
@@ -72,10 +76,10 @@ TEST(TabLayout, TheFirstShownPageIsCurrentAndTheOthersAreHidden)
     TabLayout later;
     BaseView* hidden = new BaseView();
     hidden->SetShown(false);
-    ASSERT_TRUE(later.AppendChild(hidden));
+    ASSERT_TRUE(HandOver(later, hidden));
     EXPECT_EQ(-1, later.GetCurrentIndex());
-    ASSERT_TRUE(later.AppendChild(new BaseView()));
-    ASSERT_TRUE(later.AppendChild(new BaseView()));
+    ASSERT_TRUE(HandOver(later, new BaseView()));
+    ASSERT_TRUE(HandOver(later, new BaseView()));
     EXPECT_EQ(1, later.GetCurrentIndex());
     EXPECT_EQ("010", ShownPages(later));
 }
@@ -89,7 +93,7 @@ TEST(TabLayout, SelectingAPageOnAHostSaysTabSelectWithTheNewAndPreviousIndex)
     TabSelectLog notes;
     host.AddListener(&notes);
     TabLayout* tabs = BuildTabs(L"", 3).release();
-    ASSERT_TRUE(host.AttachRoot(tabs));
+    ASSERT_TRUE(host.AttachRoot(Owned(tabs)));
 
     EXPECT_TRUE(tabs->SelectPage(2, true));
     EXPECT_EQ("001", ShownPages(*tabs));
@@ -130,19 +134,19 @@ TEST(TabLayout, InsertedPagesStayHiddenAndMoveTheCurrentIndexWhenBeforeIt)
         SCOPED_TRACE(c.insertAt);
         const auto tabs = BuildTabs(L"selectedid=\"1\"", 3);
         BaseView* page = new BaseView();
-        ASSERT_TRUE(tabs->InsertChild(page, c.insertAt));
+        ASSERT_TRUE(HandOverAt(*tabs, page, c.insertAt));
         EXPECT_EQ(c.current, tabs->GetCurrentIndex());
         EXPECT_EQ(c.shown, ShownPages(*tabs));
         EXPECT_FALSE(page->IsShown());
     }
     // Into an empty layout a shown page becomes the current one.
     const auto empty = BuildTabs(L"", 0);
-    ASSERT_TRUE(empty->InsertChild(new BaseView(), 0));
+    ASSERT_TRUE(HandOverAt(*empty, new BaseView(), 0));
     EXPECT_EQ(0, empty->GetCurrentIndex());
     EXPECT_EQ("1", ShownPages(*empty));
     // A page the layout cannot take stays with the caller.
     std::unique_ptr<BaseView> stray(new BaseView());
-    EXPECT_FALSE(empty->InsertChild(stray.get(), 5));
+    EXPECT_FALSE(HandOverAt(*empty, stray.get(), 5));
     EXPECT_EQ(0, empty->GetCurrentIndex());
 }
 
@@ -186,11 +190,10 @@ TEST(TabLayout, RemovingPagesKeepsTheCurrentPageOrShowsTheFirst)
 TEST(TabLayout, TheCurrentPageFillsTheContentLessItsPaddingWithinItsLimits)
 {
     XMLLayoutBuilder builder;
-    std::unique_ptr<TabLayout> tabs(static_cast<TabLayout*>(builder.LoadLayout(
-        L"<W><TabLayout inset=\"5,6,7,8\">"
+    std::unique_ptr<TabLayout> tabs(static_cast<TabLayout*>(builder.LoadLayout(L"<W><TabLayout inset=\"5,6,7,8\">"
         L"<Control padding=\"1,2,3,4\"/><Control width=\"30\" maxheight=\"20\"/><Control minwidth=\"500\"/>"
         L"</TabLayout></W>",
-        nullptr, nullptr, nullptr)));
+        nullptr, nullptr).release()));
     struct Case { int page; RECT place; };
     const Case kCases[] = {
         {0, {106, 208, 290, 388}},
@@ -216,9 +219,7 @@ TEST(TabLayout, SelectedIdOnAHostSaysTabSelectAtBuildTimeAndLeavesTheFocusAlone)
     TabSelectLog notes;
     host.AddListener(&notes);
     XMLLayoutBuilder builder;
-    std::unique_ptr<BaseView> root(builder.LoadLayout(
-        L"<W><VLayout><TabLayout selectedid=\"1\"><Control/><Control/></TabLayout></VLayout></W>", nullptr, &host,
-        nullptr));
+    std::unique_ptr<BaseView> root(builder.LoadLayout(L"<W><VLayout><TabLayout selectedid=\"1\"><Control/><Control/></TabLayout></VLayout></W>", nullptr, &host));
     ASSERT_NE(nullptr, root.get());
     ASSERT_EQ(1u, notes.log.size());
     EXPECT_EQ(1u, notes.log[0].page);

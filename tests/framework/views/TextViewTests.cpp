@@ -17,6 +17,7 @@
 #include "framework/views/ViewNames.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/LabelTestSupport.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::FakeInput;
@@ -79,7 +80,7 @@ protected:
         text->SetBounds(kTextBounds, false);
         text->ApplyAttributePairs(L"name=\"text\" showhtml=\"true\" textcolor=\"#FF000000\"");
         root->Add(text);
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         ASSERT_TRUE(host.AddListener(&listener));
         Repaint();
     }

@@ -20,9 +20,9 @@ std::unique_ptr<TileLayout> BuildTiles(const std::wstring& attributes, const std
 {
     XMLLayoutBuilder builder;
     const std::wstring text = L"<Window><TileLayout " + attributes + L">" + children + L"</TileLayout></Window>";
-    BaseView* view = builder.LoadLayout(text.c_str(), nullptr, nullptr, nullptr);
+    std::unique_ptr<BaseView> view = builder.LoadLayout(text.c_str(), nullptr, nullptr);
     EXPECT_NE(nullptr, view) << builder.Document().LastErrorMessage();
-    return std::unique_ptr<TileLayout>(static_cast<TileLayout*>(view));
+    return std::unique_ptr<TileLayout>(static_cast<TileLayout*>(view.release()));
 }
 
 std::wstring Controls(int count, const std::wstring& attributes = L"")

@@ -20,6 +20,7 @@
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
 #include "tests/framework/views/RectText.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -68,7 +69,7 @@ protected:
         root = new ProbeContainer(L"root", RECT{0, 0, 300, 300});
         list = root->Add(new VerticalLayout);
         list->ApplyAttributePairs(L"vscrollbar=\"true\"");
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         host.AddListener(&scrolls);
     }
     void TearDown() override { host.RemoveListener(&scrolls); }
@@ -77,7 +78,7 @@ protected:
     {
         auto* row = new ProbeView(L"row");
         row->SetPresetHeight(height);
-        list->AppendChild(row);
+        HandOver(*list, row);
         return row;
     }
     void LayOut() { list->SetBounds(RECT{0, 0, 100, 200}, false); }
@@ -129,7 +130,7 @@ TEST_F(ScrollTest, TheBarComesForOverflowAndGoesWhenTheContentFits)
 TEST_F(ScrollTest, ContentThatFitsBesideANewBarGetsNoRange)
 {
     auto* child = new WidthDependentView(100);
-    list->AppendChild(child);
+    HandOver(*list, child);
     LayOut();
     // Laid out beside the bar it fits: there is nothing to scroll, and the bar stays, as the
     // content was laid out for it.
@@ -146,7 +147,7 @@ TEST_F(ScrollTest, ContentThatFitsBesideANewBarGetsNoRange)
 TEST_F(ScrollTest, LayingOutContentThatKeepsChangingEnds)
 {
     auto* child = new RestlessView;
-    list->AppendChild(child);
+    HandOver(*list, child);
     for (int pass = 0; pass < 5; ++pass) {
         const int layouts = child->layouts;
         LayOut();
@@ -166,7 +167,7 @@ TEST_F(ScrollTest, TheOffsetMovesTheChildrenButNotTheFloatingOnes)
     badge->SetFloating(true);
     badge->SetPresetWidth(10);
     badge->SetPresetHeight(10);
-    list->AppendChild(badge);
+    HandOver(*list, badge);
     LayOut();
     ASSERT_EQ(200, Bar().GetScrollLimit());
     list->SetScrollOffset(SIZE{0, 50});
@@ -246,7 +247,7 @@ TEST_F(ScrollTest, TheWheelScrollsSidewaysOverTheHorizontalBar)
     auto* wide = new ProbeView(L"wide");
     wide->SetPresetHeight(1000);
     wide->SetMinimumWidth(500);
-    list->AppendChild(wide);
+    HandOver(*list, wide);
     LayOut();
     ScrollBarView* horizontal = list->GetHScrollBarView();
     ASSERT_TRUE(horizontal->IsShown());
@@ -281,7 +282,7 @@ TEST_F(ScrollTest, TheWheelScrollsTheLinesANotchTheUserSet)
     list->ConfigureScrollBars(true, false);
     auto* tall = new ProbeView(L"tall");
     tall->SetPresetHeight(5000);
-    list->AppendChild(tall);
+    HandOver(*list, tall);
     LayOut();
     ASSERT_TRUE(Bar().IsShown());
     const int32_t page = list->GetBounds().bottom - list->GetBounds().top;

@@ -19,11 +19,15 @@
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
 #include "tests/framework/views/RectText.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
 using HostTest::ProbeView;
 using HostTest::PumpMessages;
+using HostTest::HandOver;
+using HostTest::HandOverAt;
+using HostTest::Owned;
 
 namespace {
 
@@ -59,8 +63,8 @@ protected:
         root = new ViewContainer;
         root->SetViewName(L"root");
         for (const wchar_t* name : {L"a", L"b", L"c"})
-            ASSERT_TRUE(root->AppendChild(Counted(name, &deaths)));
-        ASSERT_TRUE(host.AttachRoot(root));
+            ASSERT_TRUE(HandOver(*root, Counted(name, &deaths)));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         root->SetBounds(RECT{0, 0, 300, 200}, false);
     }
 
@@ -127,12 +131,14 @@ TEST_F(ContainerTest, ChildrenAreListedAttachedAndNamedInOrder)
     }
 
     int inits = 0;
-    ASSERT_TRUE(root->InsertChild(Counted(L"x", &deaths, &inits), 0));
-    ASSERT_TRUE(root->InsertChild(Counted(L"z", &deaths, &inits), root->ChildCount()));
+    ASSERT_TRUE(HandOverAt(*root, Counted(L"x", &deaths, &inits), 0));
+    ASSERT_TRUE(HandOverAt(*root, Counted(L"z", &deaths, &inits), root->ChildCount()));
     EXPECT_EQ(L"xabcz", Order());
     EXPECT_EQ(2, inits);
     EXPECT_EQ(root->ChildAt(0), host.FindViewByName(L"x"));
-    EXPECT_FALSE(root->AppendChild(nullptr));
+    // Nothing handed over lists nothing.
+    EXPECT_EQ(nullptr, root->AppendChild(nullptr));
+    EXPECT_EQ(L"xabcz", Order());
 }
 
 TEST_F(ContainerTest, InsertingAtABadIndexLeavesTheViewUntouched)
@@ -142,7 +148,7 @@ TEST_F(ContainerTest, InsertingAtABadIndexLeavesTheViewUntouched)
         int inits = 0;
         int gone = 0;
         ProbeView* view = Counted(L"stray", &gone, &inits);
-        EXPECT_FALSE(root->InsertChild(view, index));
+        EXPECT_FALSE(HandOverAt(*root, view, index));
         // Not initialised, not named in the host, not attached: still the caller's.
         EXPECT_EQ(0, inits);
         EXPECT_EQ(nullptr, host.FindViewByName(L"stray"));
@@ -182,13 +188,13 @@ TEST_F(ContainerTest, MovingAChildValidatesTheIndexFirstAndLosesNothing)
 TEST_F(ContainerTest, ViewsThatCannotBeTakenAreRefused)
 {
     auto* inner = new ViewContainer;
-    ASSERT_TRUE(root->AppendChild(inner));
+    ASSERT_TRUE(HandOver(*root, inner));
     ViewContainer other;
     auto* listed = new ProbeView(L"listed");
-    ASSERT_TRUE(other.AppendChild(listed));
+    ASSERT_TRUE(HandOver(other, listed));
     ViewHost otherHost;
     auto* lone = new ProbeView(L"lone");
-    ASSERT_TRUE(otherHost.AttachRoot(lone));
+    ASSERT_TRUE(otherHost.AttachRoot(Owned(lone)));
     struct Case {
         const char* what;
         ViewContainer* container;
@@ -204,8 +210,8 @@ TEST_F(ContainerTest, ViewsThatCannotBeTakenAreRefused)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         const int32_t count = c.container->ChildCount();
-        EXPECT_FALSE(c.container->AppendChild(c.view));
-        EXPECT_FALSE(c.container->InsertChild(c.view, 0));
+        EXPECT_FALSE(HandOver(*c.container, c.view));
+        EXPECT_FALSE(HandOverAt(*c.container, c.view, 0));
         EXPECT_EQ(count, c.container->ChildCount());
     }
     EXPECT_EQ(&other, listed->GetParentView());
@@ -242,27 +248,26 @@ TEST_F(ContainerTest, RemovedChildrenGoThroughTheHostAndNotTwice)
     EXPECT_EQ(0, root->ChildCount());
 }
 
-TEST_F(ContainerTest, ChildrenNotOwnedAreHandedBackAndOwnedOnesDieWithTheContainer)
+TEST_F(ContainerTest, ATakenChildIsTheCallersAndOwnedChildrenDieWithTheContainer)
 {
-    root->SetOwnsChildren(false);
     BaseView* a = host.FindViewByName(L"a");
-    EXPECT_TRUE(root->RemoveChild(a));
+    std::unique_ptr<BaseView> taken = root->TakeChild(a);
+    ASSERT_EQ(a, taken.get());
+    EXPECT_EQ(nullptr, root->TakeChild(a));
     PumpMessages();
     EXPECT_EQ(0, deaths);
     EXPECT_EQ(nullptr, a->GetParentView());
-    root->RemoveAllChildren();
-    PumpMessages();
-    EXPECT_EQ(0, deaths);
-    delete a;
+    EXPECT_EQ(-1, root->IndexOfChild(a));
+    taken.reset();
     EXPECT_EQ(1, deaths);
 
     // Owned children of a container deleted outright go with it, deferral or not.
     auto* box = new ViewContainer;
     int boxed = 0;
-    box->AppendChild(Counted(L"one", &boxed));
-    box->AppendChild(Counted(L"two", &boxed));
-    ASSERT_TRUE(box->AppendChild(new ViewContainer));
-    static_cast<ViewContainer*>(box->ChildAt(2))->AppendChild(Counted(L"three", &boxed));
+    HandOver(*box, Counted(L"one", &boxed));
+    HandOver(*box, Counted(L"two", &boxed));
+    ASSERT_TRUE(HandOver(*box, new ViewContainer));
+    HandOver(*static_cast<ViewContainer*>(box->ChildAt(2)), Counted(L"three", &boxed));
     delete box;
     EXPECT_EQ(3, boxed);
 }
@@ -271,8 +276,8 @@ TEST(ViewContainer, DetachedContainersDeleteRemovedChildrenAtOnce)
 {
     ViewContainer container;
     int deaths = 0;
-    container.AppendChild(Counted(L"a", &deaths));
-    container.AppendChild(Counted(L"b", &deaths));
+    HandOver(container, Counted(L"a", &deaths));
+    HandOver(container, Counted(L"b", &deaths));
     EXPECT_EQ(&container, container.ChildAt(0)->GetParentView());
     EXPECT_TRUE(container.RemoveChildAt(0));
     EXPECT_EQ(1, deaths);
@@ -349,7 +354,7 @@ TEST_F(ContainerTest, ItsOwnLayoutPutsEveryChildOverTheContentAndFloatingOnesByT
     c->SetPresetHeight(30);
     c->SetFloatFractions(FloatFractions{0.5, 0, 0.5, 0});
     auto* hidden = new ProbeView(L"hidden", RECT{1, 2, 3, 4});
-    root->AppendChild(hidden);
+    HandOver(*root, hidden);
     hidden->SetShown(false);
     const int hiddenLayouts = hidden->layouts;
     root->SetInsetRect(RECT{10, 20, 30, 40});
@@ -380,15 +385,15 @@ TEST(ViewContainer, VisibilityIsHandedDownToEveryChild)
     ViewContainer outer;
     auto* inner = new ViewContainer;
     auto* leaf = new ProbeView(L"leaf");
-    inner->AppendChild(leaf);
-    outer.AppendChild(inner);
+    HandOver(*inner, leaf);
+    HandOver(outer, inner);
     EXPECT_TRUE(leaf->IsShown());
     outer.SetShown(false);
     EXPECT_FALSE(inner->IsShown());
     EXPECT_FALSE(leaf->IsShown());
     // A child added to a hidden container is hidden with it.
     auto* late = new ProbeView(L"late");
-    outer.AppendChild(late);
+    HandOver(outer, late);
     EXPECT_FALSE(late->IsShown());
     outer.SetShown(true);
     EXPECT_TRUE(leaf->IsShown());
@@ -396,17 +401,15 @@ TEST(ViewContainer, VisibilityIsHandedDownToEveryChild)
 
     // A view a hidden container handed back is shown again in a shown one.
     ViewContainer hiddenBox;
-    hiddenBox.SetOwnsChildren(false);
     hiddenBox.SetShown(false);
-    ProbeView traveller(L"traveller");
-    hiddenBox.AppendChild(&traveller);
-    EXPECT_FALSE(traveller.IsShown());
-    ASSERT_TRUE(hiddenBox.RemoveChild(&traveller));
+    ProbeView* traveller = AppendView(hiddenBox, std::make_unique<ProbeView>(L"traveller"));
+    ASSERT_NE(nullptr, traveller);
+    EXPECT_FALSE(traveller->IsShown());
+    std::unique_ptr<BaseView> taken = hiddenBox.TakeChild(traveller);
+    ASSERT_NE(nullptr, taken);
     ViewContainer shownBox;
-    shownBox.SetOwnsChildren(false);
-    ASSERT_TRUE(shownBox.AppendChild(&traveller));
-    EXPECT_TRUE(traveller.IsShown());
-    shownBox.RemoveAllChildren();
+    ASSERT_EQ(nullptr, shownBox.AppendChild(std::move(taken)));
+    EXPECT_TRUE(traveller->IsShown());
 }
 
 namespace {
@@ -435,7 +438,7 @@ TEST(ViewContainer, NextSelectableIndexSkipsWhatCannotBeSelected)
     // 0 not an item, 1 item, 2 hidden item, 3 disabled item, 4 item, 5 not an item.
     const bool items[] = {false, true, true, true, true, false};
     for (bool item : items)
-        list.AppendChild(new ListItemProbe(item));
+        HandOver(list, new ListItemProbe(item));
     list.ChildAt(2)->SetShown(false);
     list.ChildAt(3)->SetEnabledState(false);
     struct Case {

@@ -9,6 +9,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::FakeInput;
@@ -82,7 +83,7 @@ struct HostedWindow {
         auto* root = new ProbeContainer(L"root", RECT{0, 0, 300, 200});
         a = root->Add(new ProbeView(L"a", RECT{10, 10, 110, 90}, ViewFlagTabStop));
         b = root->Add(new ProbeView(L"b", RECT{120, 10, 220, 90}, ViewFlagTabStop));
-        host.AttachRoot(root);
+        host.AttachRoot(Owned(root));
         // The first paint lays the tree out, so that Tab moves the focus at once.
         ::UpdateWindow(window.Handle());
         PumpMessages();

@@ -9,6 +9,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -57,7 +58,7 @@ protected:
         plain = root->Add(new ProbeView(L"plain", RECT{100, 0, 150, 50}));
         c = root->Add(new ProbeView(L"c", RECT{150, 0, 200, 50}, ViewFlagTabStop));
         d = root->Add(new ProbeView(L"d", RECT{200, 0, 250, 50}, ViewFlagTabStop));
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         host.AddListener(&listener);
         ViewHostTestAccess::FinishLayout(host);
     }

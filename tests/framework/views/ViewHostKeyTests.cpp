@@ -9,6 +9,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::FakeInput;
@@ -43,7 +44,7 @@ protected:
         last = root->Add(new ProbeView(L"last", RECT{150, 0, 200, 50}, ViewFlagTabStop));
         first->SetAccessKey(L'S');
         label->SetAccessKey(L'N');
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         ViewHostTestAccess::FinishLayout(host);
         PumpMessages();
     }
@@ -297,7 +298,7 @@ TEST(HostCloseTest, ClosingLetsGoOfHoverPressFocusAndTooltipAndGivesTheOwnerTheF
     ProbeView* hovered = root->Add(new ProbeView(L"hovered", RECT{10, 10, 110, 90}));
     ProbeView* pressed = root->Add(new ProbeView(L"pressed", RECT{120, 10, 220, 90}, ViewFlagTabStop));
     hovered->SetTooltipText(L"gain");
-    ASSERT_TRUE(host.AttachRoot(root));
+    ASSERT_TRUE(host.AttachRoot(Owned(root)));
     ::SetForegroundWindow(hwnd);
     ::SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(50, 50));
     ::SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 50));

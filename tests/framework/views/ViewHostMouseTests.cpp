@@ -7,6 +7,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::FakeInput;
@@ -47,7 +48,7 @@ protected:
         root->journal = &journal;
         a->journal = &journal;
         b->journal = &journal;
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         // The first paint lays the tree out and moves the focus to the first tab stop; the
         // tests start from no focus.
         PumpMessages();

@@ -12,6 +12,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::FakeInput;
@@ -95,7 +96,7 @@ protected:
                     host.RaiseNotification(&self, L"click");
             };
         }
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         PumpMessages();
         host.AddListener(&first);
     }
@@ -306,7 +307,7 @@ TEST_F(HostNotifyTest, AQueuedNotificationWhoseSourceDiedArrivesWithoutASource)
         host.RaiseNotification(doomed, L"click", 0, 0, true);
         host.RaiseNotification(doomed, L"scroll", 5, 0, true);
         if (c.scheduled)
-            host.ScheduleDelete(doomed);
+            host.ScheduleDelete(HostTest::Owned(doomed));
         else
             delete doomed;
         EXPECT_EQ(c.scheduled ? 0 : 1, deaths);

@@ -15,6 +15,7 @@
 #include "support/views/ProbeView.h"
 #include "tests/framework/render/support/DibCanvas.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -108,7 +109,7 @@ protected:
         host.AddListener(&inits);
         root = new PaintedContainer(L"root", RECT{}, kBlue);
         left = root->Add(new PaintedView(L"left", RECT{10, 10, 60, 60}, kRed));
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
     }
     void TearDown() override { host.RemoveListener(&inits); }
 

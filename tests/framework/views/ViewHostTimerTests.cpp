@@ -6,6 +6,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -45,7 +46,7 @@ protected:
         a = root->Add(new ProbeView(L"a"));
         b = root->Add(new ProbeView(L"b"));
         c = root->Add(new ProbeView(L"c"));
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         PumpMessages();
         window.nativeIds.clear();
     }

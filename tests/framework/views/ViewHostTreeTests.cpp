@@ -5,6 +5,7 @@
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
 #include "tests/framework/views/HostTestWindow.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
@@ -32,7 +33,7 @@ protected:
         left->deaths = &deaths;
         inner->deaths = &deaths;
         right->deaths = &deaths;
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
     }
 
     ViewHost host;
@@ -181,25 +182,25 @@ TEST_F(HostTreeTest, ADyingViewLeavesNoPointerInTheHost)
     ::DestroyWindow(child);
 }
 
-TEST_F(HostTreeTest, ScheduledViewsAreDeletedOnTheAsyncMessageOnlyOnce)
+TEST_F(HostTreeTest, ScheduledViewsAreDeletedOnTheAsyncMessageOnce)
 {
     root->RemoveChild(right);
     EXPECT_EQ(0, deaths);
-    host.ScheduleDelete(right); // a second request for the same view
     PumpMessages();
     EXPECT_EQ(1, deaths);
     EXPECT_EQ(nullptr, host.FindViewByName(L"right"));
 
-    // A subtree whose child was also handed over: each view dies once.
+    // A view taken out of a subtree and handed over apart from it: each view dies once.
+    host.ScheduleDelete(left->TakeChild(inner));
     root->RemoveChild(left);
-    host.ScheduleDelete(inner);
+    EXPECT_EQ(1, deaths);
     PumpMessages();
     EXPECT_EQ(3, deaths);
 }
 
 TEST_F(HostTreeTest, AttachingTheCurrentRootAgainKeepsTheTree)
 {
-    EXPECT_TRUE(host.AttachRoot(root));
+    EXPECT_TRUE(host.AttachRoot(Owned(root)));
     PumpMessages();
     EXPECT_EQ(0, deaths);
     EXPECT_EQ(root, host.RootView());
@@ -213,7 +214,7 @@ TEST_F(HostTreeTest, ANewRootReplacesTheOldTreeOnTheAsyncMessage)
     ASSERT_TRUE(host.AddOverlayView(right));
 
     auto* second = new ProbeContainer(L"second", RECT{0, 0, 300, 200});
-    EXPECT_TRUE(host.AttachRoot(second));
+    EXPECT_TRUE(host.AttachRoot(Owned(second)));
     EXPECT_EQ(0, deaths); // the caller may be inside an event of the old tree
     EXPECT_EQ(0, host.ChildWindowCount());
     EXPECT_EQ(0, host.OverlayViewCount());
@@ -288,7 +289,7 @@ TEST(ViewHostTeardown, QueuedNotificationsAreGoneBeforeTheTreeDies)
         host.AttachWindow(window.Handle());
         auto* root = new ProbeContainer(L"root", RECT{0, 0, 100, 100});
         auto* source = root->Add(new ProbeView(L"source"));
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         host.RaiseNotification(source, L"scroll", 1, 2, true);
         host.RaiseNotification(source, L"scroll", 3, 4, true);
         ASSERT_EQ(2, host.QueuedNotificationCount());
@@ -311,7 +312,7 @@ TEST(ViewHostTeardown, ADeferredSubtreeDiesWithTheHost)
         auto* child = root->Add(new ProbeView(L"child"));
         child->deaths = &deaths;
         root->deaths = &deaths;
-        ASSERT_TRUE(host.AttachRoot(root));
+        ASSERT_TRUE(host.AttachRoot(Owned(root)));
         root->RemoveChild(child);
         window.Destroy(); // the async message is never handled
     }

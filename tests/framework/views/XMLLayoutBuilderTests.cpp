@@ -15,6 +15,7 @@
 #include "framework/views/XMLLayoutBuilder.h"
 #include "tests/framework/views/HostTestWindow.h"
 #include "tests/framework/views/LayoutTestViews.h"
+#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using HostTest::AppliedAttribute;
@@ -37,7 +38,7 @@ protected:
     std::unique_ptr<BaseView> Build(const wchar_t* text, ViewHost* onHost = nullptr)
     {
         XMLLayoutBuilder builder;
-        std::unique_ptr<BaseView> view(builder.LoadLayout(text, &factory, onHost != nullptr ? onHost : &host, nullptr));
+        std::unique_ptr<BaseView> view(builder.LoadLayout(text, &factory, onHost != nullptr ? onHost : &host));
         lastError = builder.Document().LastErrorMessage();
         return view;
     }
@@ -107,7 +108,7 @@ TEST_F(LayoutBuilderTest, AnUnknownTagIsSkippedWithEverythingInsideIt)
 
     // Without a callback every unknown tag is skipped.
     XMLLayoutBuilder builder;
-    EXPECT_EQ(nullptr, builder.LoadLayout(L"<Window><Probe/></Window>", nullptr, &host, nullptr));
+    EXPECT_EQ(nullptr, builder.LoadLayout(L"<Window><Probe/></Window>", nullptr, &host));
 }
 
 TEST_F(LayoutBuilderTest, ChildrenAreInTheirViewBeforeItsDefaultsAndThenItsOwnAttributesInOrder)
@@ -154,9 +155,8 @@ TEST_F(LayoutBuilderTest, ClassDefaultsIgnoreCaseAsTagsDo)
 TEST_F(LayoutBuilderTest, WithoutAHostNothingIsAttachedAndNoTableIsFilled)
 {
     XMLLayoutBuilder builder;
-    std::unique_ptr<BaseView> root(builder.LoadLayout(
-        L"<Window size=\"10,10\"><Default name=\"Probe\" value=\"userdata=&quot;x&quot;\"/><Probe name=\"p\"/></Window>",
-        &factory, nullptr, nullptr));
+    std::unique_ptr<BaseView> root(builder.LoadLayout(L"<Window size=\"10,10\"><Default name=\"Probe\" value=\"userdata=&quot;x&quot;\"/><Probe name=\"p\"/></Window>",
+        &factory, nullptr));
     ASSERT_NE(nullptr, root.get());
     EXPECT_TRUE(static_cast<RecordingView*>(root.get())->applied.size() == 1);
     EXPECT_FALSE(static_cast<RecordingView*>(root.get())->applied[0].attached);
@@ -214,11 +214,11 @@ TEST_F(LayoutBuilderTest, AViewTheParentRefusesIsDeletedAndTheLevelAnswersTheFir
     RecordingContainer taker;
     XMLLayoutBuilder builder;
     HostTest::RefusingContainer refusing;
-    EXPECT_EQ(nullptr, builder.LoadLayout(L"<Window><Probe/></Window>", &factory, &host, &refusing));
+    EXPECT_EQ(nullptr, builder.LoadLayoutInto(L"<Window><Probe/></Window>", &factory, &host, refusing));
     EXPECT_EQ(3, factory.deaths);
     XMLLayoutBuilder another;
-    BaseView* first = another.LoadLayout(L"<Window><Unknown/><Probe name=\"p\"/><Probe/></Window>", &factory, &host,
-                                         &taker);
+    BaseView* first = another.LoadLayoutInto(L"<Window><Unknown/><Probe name=\"p\"/><Probe/></Window>", &factory,
+                                             &host, taker);
     ASSERT_NE(nullptr, first);
     EXPECT_STREQ(L"p", first->GetViewName().Text());
     EXPECT_EQ(2, taker.ChildCount());
@@ -259,12 +259,12 @@ TEST_F(LayoutBuilderTest, BuildViewsBuildsADocumentLoadedByOtherMeans)
 {
     XMLLayoutBuilder builder;
     ASSERT_TRUE(builder.Document().LoadText(L"<Window><Probe name=\"p\"/></Window>"));
-    std::unique_ptr<BaseView> root(builder.BuildViews(&factory, &host, nullptr));
+    std::unique_ptr<BaseView> root(builder.BuildViews(&factory, &host));
     ASSERT_NE(nullptr, root.get());
     EXPECT_STREQ(L"p", root->GetViewName().Text());
 
     XMLLayoutBuilder empty;
-    EXPECT_EQ(nullptr, empty.BuildViews(&factory, &host, nullptr));
+    EXPECT_EQ(nullptr, empty.BuildViews(&factory, &host));
 }
 
 TEST_F(LayoutBuilderTest, ADroppedViewLeavesNothingOfItsSubtreeWithTheHost)
@@ -304,9 +304,9 @@ TEST_F(LayoutBuilderTest, OfOptionsSelectedInOneGroupTheLastSelectedWinsOnceAtta
         target.AttachWindow(targetWindow.Handle());
         XMLLayoutBuilder builder;
         const std::wstring text = std::wstring(L"<Window><VerticalLayout>") + c.options + L"</VerticalLayout></Window>";
-        BaseView* root = builder.LoadLayout(text.c_str(), nullptr, &target, nullptr);
+        std::unique_ptr<BaseView> root = builder.LoadLayout(text.c_str(), nullptr, &target);
         ASSERT_NE(nullptr, root);
-        ASSERT_TRUE(target.AttachRoot(root));
+        ASSERT_TRUE(target.AttachRoot(std::move(root)));
         const auto selectedNow = [&target]() {
             std::wstring names;
             for (const wchar_t* name : {L"a", L"b", L"c"}) {
