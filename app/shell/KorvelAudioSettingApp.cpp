@@ -20,10 +20,7 @@ KorvelAudioSettingApp::KorvelAudioSettingApp()
 {
 }
 
-KorvelAudioSettingApp::~KorvelAudioSettingApp()
-{
-    delete mainWindow_;
-}
+KorvelAudioSettingApp::~KorvelAudioSettingApp() = default;
 
 bool KorvelAudioSettingApp::HandOverToRunningPanel()
 {
@@ -53,7 +50,7 @@ bool KorvelAudioSettingApp::InitInstance()
     ApplicationObject::InitInstance();
     DIDizozodor::StartFramework(Instance());
 
-    mainWindow_ = new KorvelAudioSettingFrameWnd();
+    mainWindow_ = std::make_unique<KorvelAudioSettingFrameWnd>();
     if (!mainWindow_->CreateNative(nullptr, L"", kMainWindowStyle, WS_EX_WINDOWEDGE,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT))
         return false;
@@ -67,7 +64,6 @@ int KorvelAudioSettingApp::ExitInstance()
 {
     instanceMutex_.reset();
     // Its destructor destroys a window the loop left open before anything the window uses goes.
-    delete mainWindow_;
-    mainWindow_ = nullptr;
+    mainWindow_.reset();
     return ApplicationObject::ExitInstance();
 }

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "app/audio/CoreAudioPreload.h"
 #include "app/shell/ApplicationObject.h"
 #include "framework/core/OwnedHandle.h"
@@ -28,5 +30,5 @@ private:
 
     DIDizozodor::KernelHandle instanceMutex_;
     CoreAudioPreload audioPreload_;
-    KorvelAudioSettingFrameWnd* mainWindow_ = nullptr;
+    std::unique_ptr<KorvelAudioSettingFrameWnd> mainWindow_;
 };
