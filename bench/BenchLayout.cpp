@@ -4,6 +4,7 @@
 // full pass, and FindViewAt hit-tests it.
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "framework/views/portable/StackArrangement.h"
@@ -13,13 +14,10 @@
 #include "framework/views/HorizontalLayout.h"
 #include "framework/views/VerticalLayout.h"
 #include "framework/views/ViewHost.h"
-#include "support/views/HandOver.h"
 #endif
 
 using namespace DIDizozodor;
 using BenchTiming::FastestMs;
-using HostTest::HandOver;
-using HostTest::Owned;
 
 namespace {
 
@@ -79,14 +77,14 @@ void BenchArithmetic()
 void BenchViews()
 {
     ViewHost host;
-    auto* root = new VerticalLayout;
+    auto tree = std::make_unique<VerticalLayout>();
+    VerticalLayout* const root = tree.get();
     for (int row = 0; row < kRows; ++row) {
-        auto* line = new HorizontalLayout;
+        HorizontalLayout* line = AppendView(*root, std::make_unique<HorizontalLayout>());
         for (int column = 0; column < kColumns - 1; ++column)
-            HandOver(*line, new BaseView);
-        HandOver(*root, line);
+            AppendView(*line, std::make_unique<BaseView>());
     }
-    if (!host.AttachRoot(Owned(root))) {
+    if (!host.AttachRoot(std::move(tree))) {
         std::printf("attaching the tree failed\n");
         return;
     }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "framework/controls/ListLabelElementView.h"
@@ -12,12 +13,9 @@
 #include "framework/core/OwnedHandle.h"
 #include "framework/views/ViewHost.h"
 #include "support/bench/FastestRun.h"
-#include "support/views/HandOver.h"
 
 using namespace DIDizozodor;
 using BenchTiming::FastestMs;
-using HostTest::HandOver;
-using HostTest::Owned;
 
 namespace {
 
@@ -34,14 +32,15 @@ void BenchRows(int rows)
     {
         ViewHost host;
         host.AttachWindow(window);
-        auto* list = new ListView;
+        auto made = std::make_unique<ListView>();
+        ListView* const list = made.get();
         list->ConfigureScrollBars(true, false);
         for (int i = 0; i < rows; ++i) {
-            auto* row = new ListLabelElementView;
-            row->SetViewText((L"row number " + std::to_wstring(i)).c_str());
-            (void)HandOver(*list, row);
+            ListLabelElementView* row = AppendView(*list, std::make_unique<ListLabelElementView>());
+            if (row != nullptr)
+                row->SetViewText((L"row number " + std::to_wstring(i)).c_str());
         }
-        if (!host.AttachRoot(Owned(list))) {
+        if (!host.AttachRoot(std::move(made))) {
             std::printf("attaching the list failed\n");
             ::DestroyWindow(window);
             return;
