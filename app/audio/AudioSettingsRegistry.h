@@ -14,7 +14,7 @@ RegistryLocation EngineSettingsLocation();
 const wchar_t* SettingValueName(int index);
 
 // Reads every value of an open key into `record`. A missing switch keeps the field as it was; a
-// missing number reads as 0. A value that is not a 4-byte REG_DWORD counts as missing.
+// missing number reads as 0. Text, and a value of any size but four bytes, counts as missing.
 void ReadSettingValues(const CRegistryHelper& key, AudioProcessSettingRecord& record);
 // Writes the sixteen values in order, switches as 0/1. Answers whether every write succeeded.
 [[nodiscard]] bool WriteSettingValues(const CRegistryHelper& key, const AudioProcessSettingRecord& record);
@@ -27,5 +27,5 @@ bool ReadSettingsRecord(const RegistryLocation& where, AudioProcessSettingRecord
 [[nodiscard]] bool WriteSettingsRecord(const RegistryLocation& where, const AudioProcessSettingRecord& record);
 
 // For an engine being installed: creates the key if needed and writes the start value of every
-// value that is missing or not a 4-byte REG_DWORD, leaving good values alone.
+// value that is missing or does not read as a number, leaving good values alone.
 [[nodiscard]] bool SeedMissingSettingValues(const RegistryLocation& where = EngineSettingsLocation());

@@ -1,5 +1,14 @@
 #include "app/audio/CRegistryHelper.h"
 
+namespace {
+
+bool IsText(DWORD type)
+{
+    return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ || type == REG_LINK;
+}
+
+} // namespace
+
 bool CRegistryHelper::Open(const RegistryLocation& where, REGSAM access)
 {
     key_.reset();
@@ -31,7 +40,7 @@ bool CRegistryHelper::ReadDword(const wchar_t* name, int32_t& value) const
     if (::RegQueryValueExW(key_.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size)
         != ERROR_SUCCESS)
         return false;
-    if (type != REG_DWORD || size != sizeof(data))
+    if (IsText(type) || size != sizeof(data))
         return false;
     value = static_cast<int32_t>(data);
     return true;

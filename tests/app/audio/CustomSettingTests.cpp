@@ -61,6 +61,8 @@ TEST_F(CustomSettingTest, StartReportsTheStoredPosture)
         {"tent", [](const TestRegistryKey& k) { k.SetDword(L"Mode", 4); }, 4},
         {"out of range", [](const TestRegistryKey& k) { k.SetDword(L"Mode", 5); }, 5},
         {"no value", [](const TestRegistryKey& k) { k.Create(); }, 0},
+        {"four bytes of binary", [](const TestRegistryKey& k) { const int32_t id = 2; k.SetBinary(L"Mode", &id, 4); }, 2},
+        {"two bytes of binary", [](const TestRegistryKey& k) { const int16_t id = 2; k.SetBinary(L"Mode", &id, 2); }, 0},
         {"text", [](const TestRegistryKey& k) { k.SetString(L"Mode", L"3"); }, 0},
         {"quad word", [](const TestRegistryKey& k) { k.SetQword(L"Mode", 3); }, 0},
     };

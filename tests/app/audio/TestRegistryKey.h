@@ -30,13 +30,13 @@ public:
     void SetQword(const wchar_t* name, uint64_t value) const;
     void SetString(const wchar_t* name, const wchar_t* text) const;
     void SetBinary(const wchar_t* name, const void* data, DWORD size) const;
+    // A value of any type and size, as other software may leave one.
+    void SetRaw(const wchar_t* name, DWORD type, const void* data, DWORD size) const;
     void DeleteValue(const wchar_t* name) const;
-    // Answers false when the value is missing or not a 4-byte REG_DWORD.
+    // Answers false when the value is missing, text, or not four bytes long.
     bool ReadDword(const wchar_t* name, int32_t& value) const;
 
 private:
-    void SetRaw(const wchar_t* name, DWORD type, const void* data, DWORD size) const;
-
     std::wstring path_;
 };
 

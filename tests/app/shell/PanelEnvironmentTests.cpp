@@ -139,19 +139,19 @@ TEST(PanelBadEnvironment, WithoutTheEnginesKeyItShowsStartValuesTakesClicksAndNe
     EXPECT_EQ(0, panel.QuitFromTray());
 }
 
-TEST(PanelBadEnvironment, ValuesOfWrongTypesAndSizesReadAsMissingAndAreReplacedOnlyByAChange)
+TEST(PanelBadEnvironment, TextAndValuesOfWrongSizesReadAsMissingAndAreReplacedOnlyByAChange)
 {
     EngineKeyBackup backup;
     EngineKeyBackup::WriteFreshKey(RecordInMode(3));
     const uint64_t quad = 2;
     const BYTE twoBytes[2] = {1, 0};
     const BYTE eightBytes[8] = {3, 0, 0, 0, 0, 0, 0, 0};
-    const DWORD bigEndianOne = 0x01000000;
     const wchar_t text[] = L"1\0";
+    const wchar_t shortText[] = L"1";
     SetRawValue(L"Mode", REG_QWORD, &quad, sizeof(quad));
     SetRawValue(L"Switch", REG_SZ, text, sizeof(text));
     SetRawValue(L"Switch_EQ", REG_BINARY, twoBytes, sizeof(twoBytes));
-    SetRawValue(L"Switch_KVS", REG_DWORD_BIG_ENDIAN, &bigEndianOne, sizeof(bigEndianOne));
+    SetRawValue(L"Switch_KVS", REG_EXPAND_SZ, shortText, sizeof(shortText));
     SetRawValue(L"EQ_VALUE_0", REG_BINARY, eightBytes, sizeof(eightBytes));
     SetRawValue(L"EQ_VALUE_1", REG_DWORD, twoBytes, sizeof(twoBytes));
     SetRawValue(L"KVS_VALUE", REG_MULTI_SZ, text, sizeof(text));
@@ -159,8 +159,8 @@ TEST(PanelBadEnvironment, ValuesOfWrongTypesAndSizesReadAsMissingAndAreReplacedO
 
     RunningPanel panel;
     ASSERT_NE(nullptr, panel.window());
-    // A mode that is no 4-byte REG_DWORD reads as missing, which is music; the switches keep
-    // their start values, so the effects are on.
+    // A mode of eight bytes reads as missing, which is music; the switches keep their start
+    // values, so the effects are on.
     EXPECT_TRUE(panel.WaitForColorAt(ModeTilePoint(0), kSelectedModeColor));
     int32_t stored = 0;
     CRegistryHelper key;
