@@ -20,6 +20,12 @@ void ReadSettingValues(const CRegistryHelper& key, AudioProcessSettingRecord& re
 [[nodiscard]] bool WriteSettingValues(const CRegistryHelper& key, const AudioProcessSettingRecord& record);
 // Writes field `index` (0..15) of `record` alone, a switch as 0/1.
 [[nodiscard]] bool WriteSettingValue(const CRegistryHelper& key, const AudioProcessSettingRecord& record, int index);
+// Field `index` (0..15) as the key stores it: a switch as 0/1, a number as it is.
+int32_t StoredSettingValue(int index, int32_t field);
+// Gives the key every value it lacks altogether, with its start value, and puts that value in
+// `record`; a value that is there, whatever it holds, is left alone. Answers whether every
+// value the key lacked was written.
+[[nodiscard]] bool CreateMissingSettingValues(const CRegistryHelper& key, AudioProcessSettingRecord& record);
 
 // One-shot helpers for callers without a store. Both answer false when the key cannot be opened
 // (reading leaves `record` untouched then); neither creates the key.

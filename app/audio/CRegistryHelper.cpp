@@ -46,6 +46,14 @@ bool CRegistryHelper::ReadDword(const wchar_t* name, int32_t& value) const
     return true;
 }
 
+bool CRegistryHelper::HasValue(const wchar_t* name) const
+{
+    if (!key_)
+        return false;
+    // No buffer: a value of any size answers success with its size.
+    return ::RegQueryValueExW(key_.get(), name, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
 bool CRegistryHelper::WriteDword(const wchar_t* name, int32_t value) const
 {
     if (!key_)

@@ -50,6 +50,8 @@ public:
     // keeps a number as four bytes of REG_BINARY means that number. Text, whose four bytes
     // would be a character and its end, and every other size count as missing.
     [[nodiscard]] bool ReadDword(const wchar_t* name, int32_t& value) const;
+    // Answers whether the key holds a value of that name, of whatever type or size.
+    [[nodiscard]] bool HasValue(const wchar_t* name) const;
     [[nodiscard]] bool WriteDword(const wchar_t* name, int32_t value) const;
 
 private:

@@ -90,10 +90,15 @@ TEST_F(AudioProcessSettingTest, MissingKeyShowsStartValuesAndIsNeverCreated)
     // Without the key the watcher polls, and reports every time.
     EXPECT_TRUE(listener.log.WaitForCount(3));
 
+    // Nowhere to store a change: it is not kept either, and neither call makes the key.
     AudioProcessSettingRecord changed = StartSettingsRecord();
     changed.mode = 2;
     EXPECT_FALSE(store.SaveSettings(changed));
-    EXPECT_EQ(changed, store.record());
+    EXPECT_EQ(StartSettingsRecord(), store.record());
+    AudioProcessSettingRecord now;
+    EXPECT_FALSE(store.SaveChangedSettings(StartSettingsRecord(), changed, now));
+    EXPECT_EQ(StartSettingsRecord(), now);
+    EXPECT_EQ(StartSettingsRecord(), store.record());
     DestroyStore();
     EXPECT_FALSE(key.Exists());
 }
@@ -337,14 +342,104 @@ TEST_F(AudioProcessSettingTest, AChangeSavedFromAnOldCopyKeepsWhatWasWrittenSinc
     ASSERT_TRUE(listener.log.WaitForMatch(0, [&](const AudioProcessSettingRecord& r) { return r == expected; }));
     EXPECT_EQ(expected, store.record());
 
-    // Unchanged fields are not written at all, so a key without them stays without them.
+}
+
+// After a change the engine finds a whole key: values someone deleted come back at their start
+// values. Values that are there are never rewritten, whatever they hold.
+TEST_F(AudioProcessSettingTest, AChangeCreatesMissingValuesAndLeavesPresentOnesAlone)
+{
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    key.SetDword(L"KVS_VALUE", 33);
+    key.SetDword(L"Switch_EQ", 1);
+    AudioProcessSetting& store = StartStore();
     key.DeleteValue(L"KVS_VALUE");
-    const AudioProcessSettingRecord again = store.record();
-    AudioProcessSettingRecord moved = again;
-    moved.eqGains[1] = 3;
-    ASSERT_TRUE(store.SaveChangedSettings(again, moved, now));
+    key.DeleteValue(L"Switch_EQ");
+    key.DeleteValue(L"EQ_VALUE_9");
+    key.SetString(L"Mode", L"x");
+    const int32_t three = 3;
+    key.SetBinary(L"EQ_VALUE_5", &three, sizeof(three));
+
+    const AudioProcessSettingRecord base = store.record();
+    AudioProcessSettingRecord changed = base;
+    changed.eqGains[0] = -4;
+    AudioProcessSettingRecord now;
+    ASSERT_TRUE(store.SaveChangedSettings(base, changed, now));
+
+    struct Case { const wchar_t* name; DWORD type; int32_t stored; };
+    const Case kCases[] = {
+        {L"EQ_VALUE_0", REG_DWORD, -4},  // the change
+        {L"KVS_VALUE", REG_DWORD, 80},   // deleted: back at the start values
+        {L"Switch_EQ", REG_DWORD, 0},
+        {L"EQ_VALUE_9", REG_DWORD, 0},
+        {L"EQ_VALUE_5", REG_BINARY, 3},  // present: left as they are
+        {L"Switch", REG_DWORD, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
+        DWORD type = REG_NONE;
+        int32_t stored = 0;
+        ASSERT_TRUE(key.ReadType(c.name, type));
+        EXPECT_EQ(c.type, type);
+        ASSERT_TRUE(key.ReadDword(c.name, stored));
+        EXPECT_EQ(c.stored, stored);
+    }
+    DWORD modeType = REG_NONE;
+    ASSERT_TRUE(key.ReadType(L"Mode", modeType));
+    EXPECT_EQ(static_cast<DWORD>(REG_SZ), modeType);
+
+    // The record takes the change and the created values at once, and the rest of the key
+    // through the watcher.
+    EXPECT_EQ(-4, now.eqGains[0]);
+    EXPECT_EQ(80, now.surroundAmount);
+    EXPECT_EQ(0, now.eqOn);
+    EXPECT_EQ(0, now.eqGains[9]);
+    const AudioProcessSettingRecord inKey = ReadBack(key, AudioProcessSettingRecord());
+    EXPECT_EQ(3, inKey.eqGains[5]);
+    ASSERT_TRUE(listener.log.WaitForMatch(0, [&](const AudioProcessSettingRecord& r) { return r == inKey; }));
+    EXPECT_EQ(inKey, store.record());
+}
+
+// A key that refuses writes: the change is answered as not saved, nothing in the key moves, and
+// the record (which the panel shows) is what the key holds, not the refused change.
+TEST_F(AudioProcessSettingTest, AChangeTheKeyRefusesIsNotKept)
+{
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    key.SetDword(L"Mode", 1);
+    AudioProcessSetting& store = StartStore();
+    key.DeleteValue(L"KVS_VALUE");
+    key.SetDword(L"EQ_VALUE_4", 2);
+    ASSERT_TRUE(key.DenyWrites()) << "the key did not take the denial";
+    AudioProcessSettingRecord inKey = StartSettingsRecord();
+    inKey.mode = 1;
+    inKey.surroundAmount = 0;
+    inKey.eqGains[4] = 2;
+
+    const AudioProcessSettingRecord base = store.record();
+    AudioProcessSettingRecord changed = base;
+    changed.mode = 3;
+    changed.eqGains[0] = 6;
+    AudioProcessSettingRecord now;
+    EXPECT_FALSE(store.SaveChangedSettings(base, changed, now));
+    EXPECT_EQ(inKey, now);
+    EXPECT_EQ(inKey, store.record());
+    EXPECT_EQ(inKey, ReadBack(key, AudioProcessSettingRecord()));
     int32_t stored = 0;
-    EXPECT_FALSE(key.ReadDword(L"KVS_VALUE", stored));
-    ASSERT_TRUE(key.ReadDword(L"EQ_VALUE_1", stored));
-    EXPECT_EQ(3, stored);
+    EXPECT_FALSE(key.ReadDword(L"KVS_VALUE", stored)) << "a missing value was made in a refusing key";
+
+    EXPECT_FALSE(store.SaveSettings(UniformRecord(5)));
+    EXPECT_EQ(inKey, store.record());
+    EXPECT_EQ(inKey, ReadBack(key, AudioProcessSettingRecord()));
+
+    // Allowed again, the same change goes in.
+    key.AllowWrites();
+    const AudioProcessSettingRecord again = store.record();
+    changed = again;
+    changed.mode = 3;
+    changed.eqGains[0] = 6;
+    ASSERT_TRUE(store.SaveChangedSettings(again, changed, now));
+    EXPECT_EQ(3, now.mode);
+    EXPECT_EQ(6, now.eqGains[0]);
+    EXPECT_EQ(2, now.eqGains[4]);
+    EXPECT_EQ(80, now.surroundAmount);
+    EXPECT_EQ(now, ReadBack(key, AudioProcessSettingRecord()));
 }

@@ -120,7 +120,7 @@ private:
 
 } // namespace
 
-TEST(PanelBadEnvironment, WithoutTheEnginesKeyItShowsStartValuesTakesClicksAndNeverMakesTheKey)
+TEST(PanelBadEnvironment, WithoutTheEnginesKeyItShowsStartValuesTakesBackClicksAndNeverMakesTheKey)
 {
     EngineKeyBackup backup;
     EngineKeyBackup::DeleteKey();
@@ -129,13 +129,14 @@ TEST(PanelBadEnvironment, WithoutTheEnginesKeyItShowsStartValuesTakesClicksAndNe
     // The start values: effects on, in music mode.
     EXPECT_TRUE(panel.WaitForColorAt(ModeTilePoint(0), kSelectedModeColor));
 
-    // The user's choices show although there is nowhere to store them.
+    // There is nowhere to store the user's choices, so they do not show as made: the panel
+    // keeps showing the start values.
     ASSERT_TRUE(panel.Click(kEqSwitch));
     ASSERT_TRUE(panel.Click(ModeTilePoint(2)));
-    EXPECT_TRUE(panel.WaitForColorAt(ModeTilePoint(2), kSelectedModeColor));
     // Watched over the watcher's polling passes, nothing ever makes the key.
     EXPECT_FALSE(WaitForSoftwareKeyChange([] { return EngineKeyBackup::KeyExists(); }, 2500));
-    EXPECT_TRUE(panel.WaitForColorAt(ModeTilePoint(2), kSelectedModeColor, 0));
+    EXPECT_TRUE(panel.WaitForColorAt(ModeTilePoint(0), kSelectedModeColor, 0));
+    EXPECT_FALSE(panel.WaitForColorAt(ModeTilePoint(2), kSelectedModeColor, 0));
     EXPECT_EQ(0, panel.QuitFromTray());
 }
 
