@@ -94,6 +94,7 @@ private:
     void ShowPosture(int postureId);
     void OnSelectChanged(DIDizozodor::BaseView* source);
     void OnValueChanged(DIDizozodor::BaseView* source);
+    void SaveSliderChange(const AudioProcessSettingRecord& base, const AudioProcessSettingRecord& changed);
 
     // Borrowed from the view tree; any of them is none when the layout lacks it, and what
     // needs a missing view is then left out.

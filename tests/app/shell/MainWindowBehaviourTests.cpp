@@ -346,6 +346,94 @@ TEST_F(MainWindowBehaviourTest, RealClickOnAControlWritesOnlyItsValue)
     }
 }
 
+// A change that cannot be stored never shows as made: with the key locked against writes by
+// its access rules, or gone, each control goes back at once to what the store holds, and the
+// key is left as it was.
+TEST_F(MainWindowBehaviourTest, AChangeTheKeyRefusesShowsWhatIsStored)
+{
+    AudioProcessSettingRecord stored = EverythingOnRecord();
+    stored.eqGains[2] = -2;
+    const struct {
+        const wchar_t* view;
+        std::function<void(PanelTestWindow&)> change;
+        std::function<bool(PanelTestWindow&)> showsStored;
+    } changes[] = {
+        {L"option_game", [](PanelTestWindow& w) { Option(w, L"option_game")->SetSelected(true, true); },
+         [](PanelTestWindow& w) {
+             return Option(w, L"option_movie")->QuerySelected() && !Option(w, L"option_game")->QuerySelected();
+         }},
+        {L"option_eq", [](PanelTestWindow& w) { Option(w, L"option_eq")->SetSelected(false, true); },
+         [](PanelTestWindow& w) {
+             return Option(w, L"option_eq")->QuerySelected() && Slider(w, L"slider_eq_3")->IsEnabledState();
+         }},
+        {L"option_switch", [](PanelTestWindow& w) { Option(w, L"option_switch")->SetSelected(false, true); },
+         [](PanelTestWindow& w) {
+             return Option(w, L"option_switch")->QuerySelected() && Option(w, L"option_movie")->IsEnabledState();
+         }},
+        {L"slider_eq_3", [](PanelTestWindow& w) { MoveSlider(w, Slider(w, L"slider_eq_3"), 5); },
+         [](PanelTestWindow& w) { return Slider(w, L"slider_eq_3")->GetValue() == -2; }},
+        {L"slider_virtual_surround",
+         [](PanelTestWindow& w) { MoveSlider(w, Slider(w, L"slider_virtual_surround"), 70); },
+         [](PanelTestWindow& w) { return Slider(w, L"slider_virtual_surround")->GetValue() == 40; }},
+    };
+    for (bool keyGone : {false, true}) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(::testing::Message() << (keyGone ? "key gone, " : "key locked, ") << c.view);
+            PanelTestWindow window(settings_, posture_);
+            ASSERT_TRUE(Open(window, stored));
+            if (keyGone)
+                settings_.Delete();
+            else
+                ASSERT_TRUE(settings_.DenyWrites());
+            const KeyContents before = ReadWholeKey(settings_);
+            c.change(window);
+            PumpPending();
+            EXPECT_TRUE(c.showsStored(window));
+            EXPECT_EQ(before, ReadWholeKey(settings_));
+            EXPECT_EQ(!keyGone, settings_.Exists());
+            ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+            settings_.AllowWrites();
+        }
+    }
+}
+
+// A level the device refuses is not shown either: the slider goes back to the device's own.
+TEST_F(MainWindowBehaviourTest, AVolumeTheDeviceRefusesShowsTheDevicesOwn)
+{
+    const struct {
+        const char* what;
+        BOOL muted;
+        HRESULT setMute;
+        HRESULT setLevel;
+        int shown;
+    } cases[] = {
+        {"level refused", FALSE, S_OK, E_ACCESSDENIED, 50},
+        {"unmuting refused", TRUE, E_FAIL, S_OK, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDevice device;
+        FakeEnumerator enumerator;
+        enumerator.defaultDevice = &device;
+        FakePlatform audio(&enumerator);
+        device.volume.level = 0.5f;
+        device.volume.muted = c.muted;
+        device.volume.setMuteResult = c.setMute;
+        device.volume.setLevelResult = c.setLevel;
+        {
+            PanelTestWindow window(settings_, posture_, audio);
+            ASSERT_TRUE(Open(window, EverythingOnRecord()));
+            SliderView* volume = Slider(window, L"slider_volume");
+            ASSERT_EQ(c.shown, volume->GetValue());
+            MoveSlider(window, volume, 30);
+            EXPECT_EQ(c.shown, volume->GetValue());
+            EXPECT_NEAR(0.5f, device.volume.level, 0.001f);
+            ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+        }
+        EXPECT_TRUE(audio.heldAtUninitialize.empty());
+    }
+}
+
 TEST_F(MainWindowBehaviourTest, VolumeSliderSetsTheEndpointOnlyWhileItsSectionIsOn)
 {
     FakeDevice device;
