@@ -37,6 +37,7 @@ bool AudioProcessSetting::SaveSettings(const AudioProcessSettingRecord& record)
     CRegistryHelper key;
     const bool written = key.Open(where_.get(), KEY_READ | KEY_WRITE) && WriteSettingValues(key, record);
     if (written) {
+        unreportedSave_ = true;
         for (int index = 0; index < kSettingFieldCount; ++index)
             SettingField(record_, index) = StoredSettingValue(index, SettingField(record, index));
     } else {
@@ -57,14 +58,19 @@ bool AudioProcessSetting::SaveChangedSettings(const AudioProcessSettingRecord& b
         for (int index = 0; index < kSettingFieldCount; ++index) {
             if (SettingField(changed, index) == SettingField(base, index))
                 continue;
-            if (WriteSettingValue(key, changed, index))
+            if (WriteSettingValue(key, changed, index)) {
                 SettingField(written, index) = StoredSettingValue(index, SettingField(changed, index));
-            else
+                unreportedSave_ = true;
+            } else {
                 allWritten = false;
+            }
         }
         // The engine reads a whole key: values someone deleted come back at their start values.
         // Values that are there stay as they are, whoever wrote them.
+        const AudioProcessSettingRecord beforeCreating = written;
         (void)CreateMissingSettingValues(key, written);
+        if (written != beforeCreating)
+            unreportedSave_ = true;
     }
     if (allWritten) {
         record_ = written;
@@ -94,8 +100,12 @@ bool AudioProcessSetting::ReadIntoRecord()
 bool AudioProcessSetting::ReadWatchedKey(WatchPass pass)
 {
     const bool changed = ReadIntoRecord();
-    // Right after arming, a read only matters if something slipped in since the last one.
-    return pass != WatchPass::Armed || changed;
+    const bool saved = unreportedSave_;
+    unreportedSave_ = false;
+    // Right after arming, a read only matters if something slipped in since the last one. A
+    // save made before the watch was first armed slipped in too, though the record already
+    // holds it: no notification will ever tell of it.
+    return pass != WatchPass::Armed || changed || saved;
 }
 
 void AudioProcessSetting::ReportWatchedKey()

@@ -64,6 +64,8 @@ private:
     // Held across every save and every read, so neither sees half of the other.
     mutable std::mutex recordLock_;
     AudioProcessSettingRecord record_;
+    // A save the watcher has not reported yet; under recordLock_.
+    bool unreportedSave_ = false;
     ListenerSlot<IAudioProcessSettingChangedListener> listener_;
     // Last, so that it is gone before anything its thread touches.
     RegistryKeyWatcher watcher_;

@@ -68,11 +68,43 @@ protected:
     }
     void DestroyStore() { store_.reset(); }
 
+    // Nothing more was reported after the first `count` reports: a marker saved now is the
+    // very next report. Waiting for the marker, where a test once waited for a quiet while,
+    // tells "one report" from "one now and one later"; a later one would come before it. The
+    // marker goes through the store, whose saves never fall between the watcher's arming and
+    // its read, so that it is reported exactly once itself.
+    void ExpectTheMarkerIsReportNumber(size_t count)
+    {
+        const int32_t marker = ++marker_;
+        const AudioProcessSettingRecord base = store_->record();
+        AudioProcessSettingRecord changed = base;
+        changed.surroundAmount = marker;
+        AudioProcessSettingRecord now;
+        ASSERT_TRUE(store_->SaveChangedSettings(base, changed, now));
+        const auto isMarker = [=](const AudioProcessSettingRecord& r) { return r.surroundAmount == marker; };
+        ASSERT_TRUE(listener.log.WaitForMatch(count, isMarker)) << "the marker was not reported";
+        EXPECT_EQ(count, listener.log.FirstMatch(0, isMarker)) << "reports came before the marker";
+    }
+
+    // The record once it satisfies `done`, for waits without a listener; the store signals
+    // nothing else a test could wait on.
+    bool WaitForRecord(const std::function<bool(const AudioProcessSettingRecord&)>& done)
+    {
+        const ULONGLONG deadline = ::GetTickCount64() + 10000;
+        while (!done(store_->record())) {
+            if (::GetTickCount64() >= deadline)
+                return false;
+            ::Sleep(10);
+        }
+        return true;
+    }
+
     TestRegistryKey key;
     RecordingListener listener;
 
 private:
     std::unique_ptr<AudioProcessSetting> store_;
+    int32_t marker_ = 100000;
 };
 
 } // namespace
@@ -114,7 +146,9 @@ TEST_F(AudioProcessSettingTest, StartReadsTheKeyAndSaveIsReportedOnce)
     expected.mode = 9;
     expected.volumeOn = 0;
     EXPECT_EQ(expected, store.record());
-    ASSERT_EQ(1u, listener.log.CountAfterQuietPeriod());
+    ASSERT_EQ(1u, listener.log.Count());
+    // The watcher's first pass finds nothing new and says nothing.
+    ExpectTheMarkerIsReportNumber(1);
 
     for (int32_t step = 1; step <= 3; ++step) {
         SCOPED_TRACE(step);
@@ -127,9 +161,9 @@ TEST_F(AudioProcessSettingTest, StartReadsTheKeyAndSaveIsReportedOnce)
         EXPECT_EQ(stored, ReadBack(key, AudioProcessSettingRecord()));
 
         ASSERT_TRUE(listener.log.WaitForCount(before + 1));
-        EXPECT_EQ(before + 1, listener.log.CountAfterQuietPeriod());
-        EXPECT_EQ(stored, listener.log.Reports().back());
+        EXPECT_EQ(stored, listener.log.Reports()[before]);
         EXPECT_EQ(stored, store.record());
+        ExpectTheMarkerIsReportNumber(before + 1);
     }
 }
 
@@ -160,11 +194,15 @@ TEST_F(AudioProcessSettingTest, ChangesFromAnotherProcessAreReported)
     EXPECT_EQ(1, last.eqOn);
     EXPECT_EQ(last, store.record());
 
-    // Once cleared, the listener hears nothing more.
+    // Once cleared, the listener hears nothing more. The watcher reports each read before it
+    // reads again, so once the record shows a later write the report of the first is done.
     store.SetListener(nullptr);
     before = listener.log.Count();
     ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 1));
-    EXPECT_EQ(before, listener.log.CountAfterQuietPeriod());
+    ASSERT_TRUE(WaitForRecord([](const AudioProcessSettingRecord& r) { return r.mode == 1; }));
+    key.SetDword(L"Mode", 2);
+    ASSERT_TRUE(WaitForRecord([](const AudioProcessSettingRecord& r) { return r.mode == 2; }));
+    EXPECT_EQ(before, listener.log.Count());
 }
 
 TEST_F(AudioProcessSettingTest, KeyDeletedAndCreatedAgainIsWatchedAgain)
@@ -173,22 +211,26 @@ TEST_F(AudioProcessSettingTest, KeyDeletedAndCreatedAgainIsWatchedAgain)
     StartStore(50);
 
     // Values first, so that the watcher is armed again on the emptied key when the key itself
-    // goes: a deletion Wine does not signal.
-    for (int index = 0; index < kSettingFieldCount; ++index)
-        key.DeleteValue(SettingValueName(index));
-    listener.log.CountAfterQuietPeriod();
+    // goes: a deletion Wine does not signal. "KVS_VALUE" goes last: the report that shows it
+    // gone comes from a read after every deletion, made once the watch was armed again.
+    for (int index = 0; index < kSettingFieldCount; ++index) {
+        if (index != 14)
+            key.DeleteValue(SettingValueName(index));
+    }
+    key.DeleteValue(L"KVS_VALUE");
+    ASSERT_TRUE(listener.log.WaitForMatch(
+        0, [](const AudioProcessSettingRecord& r) { return r.surroundAmount == 0; }));
     key.Delete();
     const size_t before = listener.log.Count();
     key.SetDword(L"Mode", 2);
     ASSERT_TRUE(listener.log.WaitForMatch(
         before, [](const AudioProcessSettingRecord& r) { return r.mode == 2; }));
 
-    // Back on notifications: a change now gives a report without polling's repeats.
-    const size_t settled = listener.log.CountAfterQuietPeriod();
-    EXPECT_EQ(settled, listener.log.CountAfterQuietPeriod());
+    // Watched again: a later change from elsewhere is reported too. (That the watcher is back
+    // on notifications rather than polling is RegistryKeyWatcher's own test.)
     ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 3));
     ASSERT_TRUE(listener.log.WaitForMatch(
-        settled, [](const AudioProcessSettingRecord& r) { return r.mode == 3; }));
+        before, [](const AudioProcessSettingRecord& r) { return r.mode == 3; }));
 }
 
 // A write that lands after the watcher read the key but before it waits again must still be
@@ -234,8 +276,15 @@ TEST_F(AudioProcessSettingTest, DestroyingEndsTheWatcherAtOnce)
             ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
         else
             key.Delete();
-        MakeStore(60000).Start();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        AudioProcessSetting& store = MakeStore(60000);
+        store.SetListener(&listener);
+        const size_t reports = listener.log.Count();
+        store.Start();
+        // The thread's first report comes just before its wait: without the key from its first
+        // polling pass, with the key from the change it is woken for.
+        if (keyPresent)
+            key.SetDword(L"Mode", 2);
+        ASSERT_TRUE(listener.log.WaitForCount(reports + 2));
         const ULONGLONG before = ::GetTickCount64();
         DestroyStore();
         EXPECT_LT(::GetTickCount64() - before, 30000u);
@@ -309,9 +358,7 @@ TEST_F(AudioProcessSettingTest, StoreAgreesWithTheKeyAfterConcurrentWriters)
     EXPECT_EQ(0, failedSaves.load());
 
     const AudioProcessSettingRecord inKey = ReadBack(key, StartSettingsRecord());
-    const ULONGLONG deadline = ::GetTickCount64() + 10000;
-    while (store.record() != inKey && ::GetTickCount64() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(WaitForRecord([&](const AudioProcessSettingRecord& r) { return r == inKey; }));
     EXPECT_EQ(inKey, store.record());
 }
 
