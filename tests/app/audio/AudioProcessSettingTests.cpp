@@ -362,6 +362,66 @@ TEST_F(AudioProcessSettingTest, StoreAgreesWithTheKeyAfterConcurrentWriters)
     EXPECT_EQ(inKey, store.record());
 }
 
+// The panel saves the user's changes from copies of the record while another process writes
+// other values as fast as it can: neither side's last write may be lost, and the store ends on
+// what the key holds. A save of whole copies put the other process's older values back.
+TEST_F(AudioProcessSettingTest, ChangesSavedWhileAnotherProcessWritesLoseNothing)
+{
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    AudioProcessSetting& store = StartStore();
+    // The other process writes "Switch" .. "EQ_VALUE_3"; the panel's user moves the last two
+    // bands and the surround amount.
+    constexpr int kWriterFirst = 0;
+    constexpr int kWriterLast = 7;
+    constexpr int kWrites = 20000;
+    DIDizozodor::KernelHandle writer =
+        StartProcess(SiblingProgram(L"audio_registry_writer.exe") + L" \"" + key.Path() + L"\" burst " +
+                     std::to_wstring(kWrites) + L" " + std::to_wstring(kWriterFirst) + L" " +
+                     std::to_wstring(kWriterLast));
+    ASSERT_TRUE(writer);
+    std::atomic<bool> writing{true};
+    std::atomic<int> failedSaves{0};
+    std::atomic<int32_t> lastStep{0};
+    std::thread user([&] {
+        for (int32_t step = 1; writing || step <= 100; ++step) {
+            const AudioProcessSettingRecord base = store.record();
+            AudioProcessSettingRecord changed = base;
+            changed.eqGains[8] = -step;
+            changed.eqGains[9] = step;
+            changed.surroundAmount = 1 + step % 80;
+            AudioProcessSettingRecord now;
+            if (!store.SaveChangedSettings(base, changed, now) || now.eqGains[9] != step)
+                ++failedSaves;
+            lastStep = step;
+        }
+    });
+    const int exitCode = WaitForExit(writer);
+    writing = false;
+    user.join();
+    ASSERT_EQ(0, exitCode);
+    EXPECT_EQ(0, failedSaves.load());
+
+    for (int field = kWriterFirst; field <= kWriterLast; ++field) {
+        SCOPED_TRACE(field);
+        int32_t last = -1;
+        for (int32_t step = 0; step < kWrites; ++step) {
+            if (kWriterFirst + step % (kWriterLast - kWriterFirst + 1) == field)
+                last = step;
+        }
+        int32_t stored = 0;
+        ASSERT_TRUE(key.ReadDword(SettingValueName(field), stored));
+        EXPECT_EQ(last, stored);
+    }
+    const int32_t step = lastStep;
+    const AudioProcessSettingRecord inKey = ReadBack(key, StartSettingsRecord());
+    EXPECT_EQ(-step, inKey.eqGains[8]);
+    EXPECT_EQ(step, inKey.eqGains[9]);
+    EXPECT_EQ(1 + step % 80, inKey.surroundAmount);
+    // Every write from either side comes back through the watcher; the last report is the key.
+    EXPECT_TRUE(listener.log.WaitForMatch(0, [&](const AudioProcessSettingRecord& r) { return r == inKey; }));
+    EXPECT_EQ(inKey, store.record());
+}
+
 // The window copies the record, the user changes one value, and the copy is saved: a value
 // another program wrote after the copy was taken must stay, in the key and in the record. A
 // save of the whole copy put the old value back, losing that program's write for good.
