@@ -434,6 +434,37 @@ TEST_F(MainWindowBehaviourTest, AVolumeTheDeviceRefusesShowsTheDevicesOwn)
     }
 }
 
+// The three section captions follow the user-interface language the window is made for: the
+// language's own row, else its primary language's, else English. Under Wine the user's language
+// is English, so only these windows show that another language's texts reach the labels.
+TEST_F(MainWindowBehaviourTest, SectionLabelsAreInTheUsersLanguage)
+{
+    const struct {
+        LANGID language;
+        const wchar_t* eq;
+        const wchar_t* volume;
+        const wchar_t* surround;
+    } cases[] = {
+        {0x0407, L"EQ (Equalizer)", L"Lautst\u00E4rke", L"Virtual Surround"},  // German, by its primary row
+        {0x0419, L"\u042D\u043A\u0432\u0430\u043B\u0430\u0439\u0437\u0435\u0440",
+         L"\u0413\u0440\u043E\u043C\u043A\u043E\u0441\u0442\u044C",
+         L"\u0412\u0438\u0440\u0442\u0443\u0430\u043B\u044C\u043D\u043E\u0435 \u043E\u0431\u044A\u0435\u043C\u043D\u043E\u0435 "
+         L"\u0437\u0432\u0443\u0447\u0430\u043D\u0438\u0435"},  // Russian
+        {0x0C0C, L"EQ (\u00E9galiseur)", L"Volume", L"Virtuel suround "},  // French (Canada), its own row
+        {0x0404, L"EQ\uFF08\u7B49\u5316\u5668\uFF09", L"\u97F3\u91CF", L"\u865B\u64EC\u74B0\u7E5E\u8072"},  // Chinese (Taiwan)
+        {0x0411, L"EQ", L"Volume", L"Virtual Surround"},  // Japanese: no row of its own, English
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        PanelTestWindow window(settings_, posture_, c.language);
+        ASSERT_TRUE(Open(window, EverythingOnRecord()));
+        EXPECT_STREQ(c.eq, window.Host().FindViewByName(L"label_eq")->GetViewText().Text());
+        EXPECT_STREQ(c.volume, window.Host().FindViewByName(L"label_volume")->GetViewText().Text());
+        EXPECT_STREQ(c.surround, window.Host().FindViewByName(L"label_virtual_surround")->GetViewText().Text());
+        ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    }
+}
+
 TEST_F(MainWindowBehaviourTest, VolumeSliderSetsTheEndpointOnlyWhileItsSectionIsOn)
 {
     FakeDevice device;
