@@ -34,8 +34,17 @@ AudioProcessSettingRecord AudioProcessSetting::LoadSettings()
 bool AudioProcessSetting::SaveSettings(const AudioProcessSettingRecord& record)
 {
     std::lock_guard<std::mutex> guard(recordLock_);
-    record_ = record;
-    return WriteSettingsRecord(where_.get(), record);
+    CRegistryHelper key;
+    const bool written = key.Open(where_.get(), KEY_READ | KEY_WRITE) && WriteSettingValues(key, record);
+    if (written) {
+        unreportedSave_ = true;
+        for (int index = 0; index < kSettingFieldCount; ++index)
+            SettingField(record_, index) = StoredSettingValue(index, SettingField(record, index));
+    } else {
+        // A record the key refused is not the store's: it keeps what the key holds.
+        ReadIntoRecord();
+    }
+    return written;
 }
 
 bool AudioProcessSetting::SaveChangedSettings(const AudioProcessSettingRecord& base,
@@ -43,14 +52,31 @@ bool AudioProcessSetting::SaveChangedSettings(const AudioProcessSettingRecord& b
 {
     std::lock_guard<std::mutex> guard(recordLock_);
     CRegistryHelper key;
-    const bool opened = key.Open(where_.get(), KEY_READ | KEY_WRITE);
-    bool allWritten = opened;
-    for (int index = 0; index < kSettingFieldCount; ++index) {
-        if (SettingField(changed, index) == SettingField(base, index))
-            continue;
-        SettingField(record_, index) = SettingField(changed, index);
-        if (opened && !WriteSettingValue(key, record_, index))
-            allWritten = false;
+    bool allWritten = key.Open(where_.get(), KEY_READ | KEY_WRITE);
+    AudioProcessSettingRecord written = record_;
+    if (allWritten) {
+        for (int index = 0; index < kSettingFieldCount; ++index) {
+            if (SettingField(changed, index) == SettingField(base, index))
+                continue;
+            if (WriteSettingValue(key, changed, index)) {
+                SettingField(written, index) = StoredSettingValue(index, SettingField(changed, index));
+                unreportedSave_ = true;
+            } else {
+                allWritten = false;
+            }
+        }
+        // The engine reads a whole key: values someone deleted come back at their start values.
+        // Values that are there stay as they are, whoever wrote them.
+        const AudioProcessSettingRecord beforeCreating = written;
+        (void)CreateMissingSettingValues(key, written);
+        if (written != beforeCreating)
+            unreportedSave_ = true;
+    }
+    if (allWritten) {
+        record_ = written;
+    } else {
+        // A change the key refused must not show as made: the record takes what the key holds.
+        ReadIntoRecord();
     }
     now = record_;
     return allWritten;
@@ -74,8 +100,12 @@ bool AudioProcessSetting::ReadIntoRecord()
 bool AudioProcessSetting::ReadWatchedKey(WatchPass pass)
 {
     const bool changed = ReadIntoRecord();
-    // Right after arming, a read only matters if something slipped in since the last one.
-    return pass != WatchPass::Armed || changed;
+    const bool saved = unreportedSave_;
+    unreportedSave_ = false;
+    // Right after arming, a read only matters if something slipped in since the last one. A
+    // save made before the watch was first armed slipped in too, though the record already
+    // holds it: no notification will ever tell of it.
+    return pass != WatchPass::Armed || changed || saved;
 }
 
 void AudioProcessSetting::ReportWatchedKey()

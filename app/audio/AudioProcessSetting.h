@@ -36,15 +36,18 @@ public:
 
     // Re-reads the key into the record and reports the record, also when the key is missing.
     AudioProcessSettingRecord LoadSettings();
-    // Makes `record` the store's record and writes it to the key, which is never created here.
-    // The change comes back through the watcher. Answers whether all sixteen values were
-    // written.
+    // Writes all sixteen values of `record` to the key, which is never created here, and makes
+    // it the store's record. The change comes back through the watcher. When a write is
+    // refused the store's record is what the key holds instead. Answers whether all sixteen
+    // values were written.
     [[nodiscard]] bool SaveSettings(const AudioProcessSettingRecord& record);
     // A user's change: the fields in which `changed` differs from `base`, the copy the caller
     // started from, go into the store's record and only their values are written. A value
     // another program wrote meanwhile stays in the key and in the record, where saving the
-    // whole stale copy would put the old one back. `now` is the record as it then stands.
-    // Answers whether every changed value was written.
+    // whole stale copy would put the old one back. Values missing from the key are created
+    // with their start values; values present are left alone. When the key refuses a write
+    // (or is missing) the record is what the key holds, so the refused change is not shown.
+    // `now` is the record as it then stands. Answers whether every changed value was written.
     [[nodiscard]] bool SaveChangedSettings(const AudioProcessSettingRecord& base,
                                            const AudioProcessSettingRecord& changed, AudioProcessSettingRecord& now);
 
@@ -61,6 +64,8 @@ private:
     // Held across every save and every read, so neither sees half of the other.
     mutable std::mutex recordLock_;
     AudioProcessSettingRecord record_;
+    // A save the watcher has not reported yet; under recordLock_.
+    bool unreportedSave_ = false;
     ListenerSlot<IAudioProcessSettingChangedListener> listener_;
     // Last, so that it is gone before anything its thread touches.
     RegistryKeyWatcher watcher_;

@@ -10,13 +10,6 @@ const wchar_t* const kValueNames[kSettingFieldCount] = {
     L"KVS_VALUE", L"Switch_Volume",
 };
 
-int32_t StoredValue(int index, int32_t field)
-{
-    if (IsSwitchField(index))
-        return field != 0 ? 1 : 0;
-    return field;
-}
-
 // The one write loop: the fields of `record` that `wanted(index)` picks, in registry order.
 // Goes on past a failed write so that one bad value does not keep the others from the key.
 template <typename Wanted>
@@ -26,13 +19,20 @@ bool WriteValues(const CRegistryHelper& key, const AudioProcessSettingRecord& re
     for (int index = 0; index < kSettingFieldCount; ++index) {
         if (!wanted(index))
             continue;
-        if (!key.WriteDword(kValueNames[index], StoredValue(index, SettingField(record, index))))
+        if (!key.WriteDword(kValueNames[index], StoredSettingValue(index, SettingField(record, index))))
             allWritten = false;
     }
     return allWritten;
 }
 
 } // namespace
+
+int32_t StoredSettingValue(int index, int32_t field)
+{
+    if (IsSwitchField(index))
+        return field != 0 ? 1 : 0;
+    return field;
+}
 
 RegistryLocation EngineSettingsLocation()
 {
@@ -68,6 +68,21 @@ bool WriteSettingValues(const CRegistryHelper& key, const AudioProcessSettingRec
 bool WriteSettingValue(const CRegistryHelper& key, const AudioProcessSettingRecord& record, int index)
 {
     return WriteValues(key, record, [&](int candidate) { return candidate == index; });
+}
+
+bool CreateMissingSettingValues(const CRegistryHelper& key, AudioProcessSettingRecord& record)
+{
+    const AudioProcessSettingRecord start = StartSettingsRecord();
+    bool allWritten = true;
+    for (int index = 0; index < kSettingFieldCount; ++index) {
+        if (key.HasValue(kValueNames[index]))
+            continue;
+        if (WriteSettingValue(key, start, index))
+            SettingField(record, index) = StoredSettingValue(index, SettingField(start, index));
+        else
+            allWritten = false;
+    }
+    return allWritten;
 }
 
 bool ReadSettingsRecord(const RegistryLocation& where, AudioProcessSettingRecord& record)

@@ -14,12 +14,18 @@ RegistryLocation EngineSettingsLocation();
 const wchar_t* SettingValueName(int index);
 
 // Reads every value of an open key into `record`. A missing switch keeps the field as it was; a
-// missing number reads as 0. A value that is not a 4-byte REG_DWORD counts as missing.
+// missing number reads as 0. Text, and a value of any size but four bytes, counts as missing.
 void ReadSettingValues(const CRegistryHelper& key, AudioProcessSettingRecord& record);
 // Writes the sixteen values in order, switches as 0/1. Answers whether every write succeeded.
 [[nodiscard]] bool WriteSettingValues(const CRegistryHelper& key, const AudioProcessSettingRecord& record);
 // Writes field `index` (0..15) of `record` alone, a switch as 0/1.
 [[nodiscard]] bool WriteSettingValue(const CRegistryHelper& key, const AudioProcessSettingRecord& record, int index);
+// Field `index` (0..15) as the key stores it: a switch as 0/1, a number as it is.
+int32_t StoredSettingValue(int index, int32_t field);
+// Gives the key every value it lacks altogether, with its start value, and puts that value in
+// `record`; a value that is there, whatever it holds, is left alone. Answers whether every
+// value the key lacked was written.
+[[nodiscard]] bool CreateMissingSettingValues(const CRegistryHelper& key, AudioProcessSettingRecord& record);
 
 // One-shot helpers for callers without a store. Both answer false when the key cannot be opened
 // (reading leaves `record` untouched then); neither creates the key.
@@ -27,5 +33,5 @@ bool ReadSettingsRecord(const RegistryLocation& where, AudioProcessSettingRecord
 [[nodiscard]] bool WriteSettingsRecord(const RegistryLocation& where, const AudioProcessSettingRecord& record);
 
 // For an engine being installed: creates the key if needed and writes the start value of every
-// value that is missing or not a 4-byte REG_DWORD, leaving good values alone.
+// value that is missing or does not read as a number, leaving good values alone.
 [[nodiscard]] bool SeedMissingSettingValues(const RegistryLocation& where = EngineSettingsLocation());

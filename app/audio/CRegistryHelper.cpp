@@ -1,5 +1,14 @@
 #include "app/audio/CRegistryHelper.h"
 
+namespace {
+
+bool IsText(DWORD type)
+{
+    return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ || type == REG_LINK;
+}
+
+} // namespace
+
 bool CRegistryHelper::Open(const RegistryLocation& where, REGSAM access)
 {
     key_.reset();
@@ -31,10 +40,18 @@ bool CRegistryHelper::ReadDword(const wchar_t* name, int32_t& value) const
     if (::RegQueryValueExW(key_.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size)
         != ERROR_SUCCESS)
         return false;
-    if (type != REG_DWORD || size != sizeof(data))
+    if (IsText(type) || size != sizeof(data))
         return false;
     value = static_cast<int32_t>(data);
     return true;
+}
+
+bool CRegistryHelper::HasValue(const wchar_t* name) const
+{
+    if (!key_)
+        return false;
+    // No buffer: a value of any size answers success with its size.
+    return ::RegQueryValueExW(key_.get(), name, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
 bool CRegistryHelper::WriteDword(const wchar_t* name, int32_t value) const

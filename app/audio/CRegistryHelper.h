@@ -46,9 +46,12 @@ public:
     HKEY get() const { return key_.get(); }
     explicit operator bool() const { return static_cast<bool>(key_); }
 
-    // Answers true only for a 4-byte REG_DWORD: any other type or size counts as missing, so a
-    // string or a short binary value is never read as a number.
+    // Answers true for a value of exactly four bytes of any type but text: software that
+    // keeps a number as four bytes of REG_BINARY means that number. Text, whose four bytes
+    // would be a character and its end, and every other size count as missing.
     [[nodiscard]] bool ReadDword(const wchar_t* name, int32_t& value) const;
+    // Answers whether the key holds a value of that name, of whatever type or size.
+    [[nodiscard]] bool HasValue(const wchar_t* name) const;
     [[nodiscard]] bool WriteDword(const wchar_t* name, int32_t value) const;
 
 private:

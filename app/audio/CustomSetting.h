@@ -26,7 +26,7 @@ RegistryLocation PostureLocation();
 
 class ICustomSettingChangedListener {
 public:
-    // 0 when the key or the value is missing or is not a 4-byte REG_DWORD.
+    // 0 when the key or the value is missing, or the value is text or not four bytes long.
     virtual void OnCustomSettingChanged(int postureId) = 0;
 
 protected:

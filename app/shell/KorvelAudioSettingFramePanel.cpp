@@ -1,6 +1,7 @@
 // The panel's controls: every state they show is derived here from the stored record, and
 // every user change goes back to the store or the endpoint. A change writes only the value the
-// user changed, so that one written meanwhile by another program is never put back.
+// user changed, so that one written meanwhile by another program is never put back. A change
+// the key or the device refuses is taken back at once: the controls show what is stored.
 // Refreshing sets selections and values without notifications, so it never feeds back into the
 // handlers. A view the layout lacks is skipped.
 
@@ -143,12 +144,13 @@ void KorvelAudioSettingFrameWnd::OnValueChanged(BaseView* source)
         const AudioProcessSettingRecord base = settings_.record();
         AudioProcessSettingRecord record = base;
         record.surroundAmount = surroundSlider_->GetValue();
-        (void)settings_.SaveChangedSettings(base, record, record);
+        SaveSliderChange(base, record);
         return;
     }
     if (source == volumeSlider_) {
-        if (endpoint_)
-            (void)endpoint_->SetMasterVolumePercent(volumeSlider_->GetValue());
+        // Nothing comes back from a device that refused the level: the slider shows its own.
+        if (!endpoint_ || FAILED(endpoint_->SetMasterVolumePercent(volumeSlider_->GetValue())))
+            RefreshVolumeControls(settings_.record());
         return;
     }
     BaseView* parent = source->GetParentView();
@@ -160,5 +162,15 @@ void KorvelAudioSettingFrameWnd::OnValueChanged(BaseView* source)
     const AudioProcessSettingRecord base = settings_.record();
     AudioProcessSettingRecord record = base;
     record.eqGains[band] = eqSliders_[band]->GetValue();
-    (void)settings_.SaveChangedSettings(base, record, record);
+    SaveSliderChange(base, record);
+}
+
+void KorvelAudioSettingFrameWnd::SaveSliderChange(const AudioProcessSettingRecord& base,
+                                                  const AudioProcessSettingRecord& changed)
+{
+    // A stored change comes back as a report; a refused one never would, and the slider
+    // would go on showing a value that is nowhere.
+    AudioProcessSettingRecord now;
+    if (!settings_.SaveChangedSettings(base, changed, now))
+        RefreshAllControls(now);
 }

@@ -51,7 +51,14 @@ KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& s
 
 KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt,
                                                        const RegistryLocation& postureAt, ICoreAudioPlatform& audio)
-    : tray_(trayShell_, ::GetModuleHandleW(nullptr)), audio_(audio), translations_(::GetUserDefaultUILanguage()),
+    : KorvelAudioSettingFrameWnd(settingsAt, postureAt, audio, ::GetUserDefaultUILanguage())
+{
+}
+
+KorvelAudioSettingFrameWnd::KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt,
+                                                       const RegistryLocation& postureAt, ICoreAudioPlatform& audio,
+                                                       LANGID uiLanguage)
+    : tray_(trayShell_, ::GetModuleHandleW(nullptr)), audio_(audio), translations_(uiLanguage),
       settings_(settingsAt), posture_(postureAt)
 {
     translations_.FillTranslations();

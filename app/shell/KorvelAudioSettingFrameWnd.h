@@ -73,6 +73,10 @@ protected:
     // ... and an audio system of the caller's, which must outlive the window object.
     KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt, const RegistryLocation& postureAt,
                                ICoreAudioPlatform& audio);
+    // ... and captions in the user-interface language `uiLanguage` (a LANGID) instead of the
+    // user's own.
+    KorvelAudioSettingFrameWnd(const RegistryLocation& settingsAt, const RegistryLocation& postureAt,
+                               ICoreAudioPlatform& audio, LANGID uiLanguage);
 
     // The primary screen's width, which picks the layout; a test can pretend another screen.
     virtual int PrimaryScreenWidth() const;
@@ -94,6 +98,7 @@ private:
     void ShowPosture(int postureId);
     void OnSelectChanged(DIDizozodor::BaseView* source);
     void OnValueChanged(DIDizozodor::BaseView* source);
+    void SaveSliderChange(const AudioProcessSettingRecord& base, const AudioProcessSettingRecord& changed);
 
     // Borrowed from the view tree; any of them is none when the layout lacks it, and what
     // needs a missing view is then left out.

@@ -37,6 +37,7 @@ void SpectrumThread::Run()
             // On the stack: a frame allocates nothing.
             float levels[kLevelCount];
             ComputeFrameLevels(block_.Samples(), levels);
+            ++framesComputed_;
             if (display_) {
                 display_->PublishLevels(levels);
                 display_->RequestRepaint();

@@ -38,6 +38,8 @@ public:
     bool IsRunning() const { return thread_.IsRunning(); }
     // Number of attach attempts made so far (the first one included).
     long AttachAttempts() const { return attachAttempts_.load(); }
+    // Number of frames computed so far, whether or not a display took them.
+    long FramesComputed() const { return framesComputed_.load(); }
 
 private:
     void Run();
@@ -48,6 +50,7 @@ private:
     const wchar_t* blockName_;
     Timing timing_;
     std::atomic<long> attachAttempts_{0};
+    std::atomic<long> framesComputed_{0};
     // Last, so that the worker is joined before anything it touches goes.
     DIDizozodor::StoppableThread thread_;
 };

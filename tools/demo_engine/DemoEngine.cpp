@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/spectrum/SharedFrameBlock.h"
+#include "framework/core/OwnedHandle.h"
 #include "tools/demo_engine/EngineSettingsFollower.h"
 #include "tools/demo_engine/PeakingEqualizer.h"
 #include "tools/demo_engine/SignalSources.h"
@@ -178,6 +179,18 @@ int RunDemoEngine(const DemoEngineOptions& options, HANDLE stopEvent)
         return kExitCannotRun;
     }
 
+    // Auto-reset, made by whichever side comes first: each wait of a reader ends at a frame
+    // published after the one it last saw.
+    DIDizozodor::KernelHandle frameEvent;
+    if (!options.frameEvent.empty()) {
+        frameEvent.reset(::CreateEventW(nullptr, FALSE, FALSE, options.frameEvent.c_str()));
+        if (!frameEvent) {
+            ReportError(L"cannot create the frame event ",
+                        L"\"" + options.frameEvent + L"\": " + SystemErrorText(::GetLastError()));
+            return kExitCannotRun;
+        }
+    }
+
     PeakingEqualizer equalizer(sampleRate);
     if (options.applySettings)
         settings.Start();
@@ -205,6 +218,8 @@ int RunDemoEngine(const DemoEngineOptions& options, HANDLE stopEvent)
         equalizer.Process(chunk.data(), chunk.size());
         window.Push(chunk.data(), chunk.size());
         std::memcpy(block.WritableSamples(), window.Samples(), kFrameBlockBytes);
+        if (frameEvent)
+            ::SetEvent(frameEvent.get());
 
         const ULONGLONG now = ::GetTickCount64();
         if (runMs && now - start >= runMs)

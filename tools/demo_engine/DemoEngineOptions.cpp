@@ -122,6 +122,8 @@ bool ParseDemoEngineOptions(const std::vector<std::wstring>& args, DemoEngineOpt
             options.blockName = value;
         } else if (arg == L"--settings-key") {
             options.settingsKey = value;
+        } else if (arg == L"--frame-event") {
+            options.frameEvent = value;
         } else {
             error = L"unknown option " + arg + L" (see --help)";
             return false;
@@ -170,6 +172,8 @@ const wchar_t* DemoEngineUsage()
            L"  --seconds N                    stop after N seconds (default: run until Ctrl+C)\n"
            L"  --block-name NAME              publish under another name (for testing)\n"
            L"  --settings-key HKLM\\PATH|HKCU\\PATH  use another settings key (for testing)\n"
+           L"  --frame-event NAME             set this named event after every publish, so that\n"
+           L"                                 a reader can wait for each new frame (for testing)\n"
            L"  --help                         show this text\n"
            L"\n"
            L"Exit codes: 0 stopped normally, 1 could not run, 2 bad arguments.\n";

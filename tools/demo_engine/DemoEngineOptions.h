@@ -22,6 +22,7 @@ struct DemoEngineOptions {
     double runSeconds = 0.0;
     std::wstring blockName;    // empty: the engine's own block
     std::wstring settingsKey;  // empty: the engine's own key
+    std::wstring frameEvent;   // empty: none; else a named event set after every publish
     bool showHelp = false;
 };
 

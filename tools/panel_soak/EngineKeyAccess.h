@@ -8,7 +8,7 @@
 
 #include "tools/panel_soak/SettingsLedger.h"
 
-// Every value as it stands; a value that is not a 4-byte REG_DWORD reads as missing. False
+// Every value as it stands; a value the panel would not read as a number reads as missing. False
 // when the key cannot be opened.
 bool ReadEngineKey(SettingsLedger::KeyState& key);
 // One REG_DWORD write; false when the key cannot be opened or the write fails.

@@ -68,11 +68,43 @@ protected:
     }
     void DestroyStore() { store_.reset(); }
 
+    // Nothing more was reported after the first `count` reports: a marker saved now is the
+    // very next report. Waiting for the marker, where a test once waited for a quiet while,
+    // tells "one report" from "one now and one later"; a later one would come before it. The
+    // marker goes through the store, whose saves never fall between the watcher's arming and
+    // its read, so that it is reported exactly once itself.
+    void ExpectTheMarkerIsReportNumber(size_t count)
+    {
+        const int32_t marker = ++marker_;
+        const AudioProcessSettingRecord base = store_->record();
+        AudioProcessSettingRecord changed = base;
+        changed.surroundAmount = marker;
+        AudioProcessSettingRecord now;
+        ASSERT_TRUE(store_->SaveChangedSettings(base, changed, now));
+        const auto isMarker = [=](const AudioProcessSettingRecord& r) { return r.surroundAmount == marker; };
+        ASSERT_TRUE(listener.log.WaitForMatch(count, isMarker)) << "the marker was not reported";
+        EXPECT_EQ(count, listener.log.FirstMatch(0, isMarker)) << "reports came before the marker";
+    }
+
+    // The record once it satisfies `done`, for waits without a listener; the store signals
+    // nothing else a test could wait on.
+    bool WaitForRecord(const std::function<bool(const AudioProcessSettingRecord&)>& done)
+    {
+        const ULONGLONG deadline = ::GetTickCount64() + 10000;
+        while (!done(store_->record())) {
+            if (::GetTickCount64() >= deadline)
+                return false;
+            ::Sleep(10);
+        }
+        return true;
+    }
+
     TestRegistryKey key;
     RecordingListener listener;
 
 private:
     std::unique_ptr<AudioProcessSetting> store_;
+    int32_t marker_ = 100000;
 };
 
 } // namespace
@@ -90,10 +122,15 @@ TEST_F(AudioProcessSettingTest, MissingKeyShowsStartValuesAndIsNeverCreated)
     // Without the key the watcher polls, and reports every time.
     EXPECT_TRUE(listener.log.WaitForCount(3));
 
+    // Nowhere to store a change: it is not kept either, and neither call makes the key.
     AudioProcessSettingRecord changed = StartSettingsRecord();
     changed.mode = 2;
     EXPECT_FALSE(store.SaveSettings(changed));
-    EXPECT_EQ(changed, store.record());
+    EXPECT_EQ(StartSettingsRecord(), store.record());
+    AudioProcessSettingRecord now;
+    EXPECT_FALSE(store.SaveChangedSettings(StartSettingsRecord(), changed, now));
+    EXPECT_EQ(StartSettingsRecord(), now);
+    EXPECT_EQ(StartSettingsRecord(), store.record());
     DestroyStore();
     EXPECT_FALSE(key.Exists());
 }
@@ -109,7 +146,9 @@ TEST_F(AudioProcessSettingTest, StartReadsTheKeyAndSaveIsReportedOnce)
     expected.mode = 9;
     expected.volumeOn = 0;
     EXPECT_EQ(expected, store.record());
-    ASSERT_EQ(1u, listener.log.CountAfterQuietPeriod());
+    ASSERT_EQ(1u, listener.log.Count());
+    // The watcher's first pass finds nothing new and says nothing.
+    ExpectTheMarkerIsReportNumber(1);
 
     for (int32_t step = 1; step <= 3; ++step) {
         SCOPED_TRACE(step);
@@ -122,9 +161,9 @@ TEST_F(AudioProcessSettingTest, StartReadsTheKeyAndSaveIsReportedOnce)
         EXPECT_EQ(stored, ReadBack(key, AudioProcessSettingRecord()));
 
         ASSERT_TRUE(listener.log.WaitForCount(before + 1));
-        EXPECT_EQ(before + 1, listener.log.CountAfterQuietPeriod());
-        EXPECT_EQ(stored, listener.log.Reports().back());
+        EXPECT_EQ(stored, listener.log.Reports()[before]);
         EXPECT_EQ(stored, store.record());
+        ExpectTheMarkerIsReportNumber(before + 1);
     }
 }
 
@@ -155,11 +194,15 @@ TEST_F(AudioProcessSettingTest, ChangesFromAnotherProcessAreReported)
     EXPECT_EQ(1, last.eqOn);
     EXPECT_EQ(last, store.record());
 
-    // Once cleared, the listener hears nothing more.
+    // Once cleared, the listener hears nothing more. The watcher reports each read before it
+    // reads again, so once the record shows a later write the report of the first is done.
     store.SetListener(nullptr);
     before = listener.log.Count();
     ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 1));
-    EXPECT_EQ(before, listener.log.CountAfterQuietPeriod());
+    ASSERT_TRUE(WaitForRecord([](const AudioProcessSettingRecord& r) { return r.mode == 1; }));
+    key.SetDword(L"Mode", 2);
+    ASSERT_TRUE(WaitForRecord([](const AudioProcessSettingRecord& r) { return r.mode == 2; }));
+    EXPECT_EQ(before, listener.log.Count());
 }
 
 TEST_F(AudioProcessSettingTest, KeyDeletedAndCreatedAgainIsWatchedAgain)
@@ -168,22 +211,26 @@ TEST_F(AudioProcessSettingTest, KeyDeletedAndCreatedAgainIsWatchedAgain)
     StartStore(50);
 
     // Values first, so that the watcher is armed again on the emptied key when the key itself
-    // goes: a deletion Wine does not signal.
-    for (int index = 0; index < kSettingFieldCount; ++index)
-        key.DeleteValue(SettingValueName(index));
-    listener.log.CountAfterQuietPeriod();
+    // goes: a deletion Wine does not signal. "KVS_VALUE" goes last: the report that shows it
+    // gone comes from a read after every deletion, made once the watch was armed again.
+    for (int index = 0; index < kSettingFieldCount; ++index) {
+        if (index != 14)
+            key.DeleteValue(SettingValueName(index));
+    }
+    key.DeleteValue(L"KVS_VALUE");
+    ASSERT_TRUE(listener.log.WaitForMatch(
+        0, [](const AudioProcessSettingRecord& r) { return r.surroundAmount == 0; }));
     key.Delete();
     const size_t before = listener.log.Count();
     key.SetDword(L"Mode", 2);
     ASSERT_TRUE(listener.log.WaitForMatch(
         before, [](const AudioProcessSettingRecord& r) { return r.mode == 2; }));
 
-    // Back on notifications: a change now gives a report without polling's repeats.
-    const size_t settled = listener.log.CountAfterQuietPeriod();
-    EXPECT_EQ(settled, listener.log.CountAfterQuietPeriod());
+    // Watched again: a later change from elsewhere is reported too. (That the watcher is back
+    // on notifications rather than polling is RegistryKeyWatcher's own test.)
     ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 3));
     ASSERT_TRUE(listener.log.WaitForMatch(
-        settled, [](const AudioProcessSettingRecord& r) { return r.mode == 3; }));
+        before, [](const AudioProcessSettingRecord& r) { return r.mode == 3; }));
 }
 
 // A write that lands after the watcher read the key but before it waits again must still be
@@ -229,8 +276,15 @@ TEST_F(AudioProcessSettingTest, DestroyingEndsTheWatcherAtOnce)
             ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
         else
             key.Delete();
-        MakeStore(60000).Start();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        AudioProcessSetting& store = MakeStore(60000);
+        store.SetListener(&listener);
+        const size_t reports = listener.log.Count();
+        store.Start();
+        // The thread's first report comes just before its wait: without the key from its first
+        // polling pass, with the key from the change it is woken for.
+        if (keyPresent)
+            key.SetDword(L"Mode", 2);
+        ASSERT_TRUE(listener.log.WaitForCount(reports + 2));
         const ULONGLONG before = ::GetTickCount64();
         DestroyStore();
         EXPECT_LT(::GetTickCount64() - before, 30000u);
@@ -304,9 +358,67 @@ TEST_F(AudioProcessSettingTest, StoreAgreesWithTheKeyAfterConcurrentWriters)
     EXPECT_EQ(0, failedSaves.load());
 
     const AudioProcessSettingRecord inKey = ReadBack(key, StartSettingsRecord());
-    const ULONGLONG deadline = ::GetTickCount64() + 10000;
-    while (store.record() != inKey && ::GetTickCount64() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(WaitForRecord([&](const AudioProcessSettingRecord& r) { return r == inKey; }));
+    EXPECT_EQ(inKey, store.record());
+}
+
+// The panel saves the user's changes from copies of the record while another process writes
+// other values as fast as it can: neither side's last write may be lost, and the store ends on
+// what the key holds. A save of whole copies put the other process's older values back.
+TEST_F(AudioProcessSettingTest, ChangesSavedWhileAnotherProcessWritesLoseNothing)
+{
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    AudioProcessSetting& store = StartStore();
+    // The other process writes "Switch" .. "EQ_VALUE_3"; the panel's user moves the last two
+    // bands and the surround amount.
+    constexpr int kWriterFirst = 0;
+    constexpr int kWriterLast = 7;
+    constexpr int kWrites = 20000;
+    DIDizozodor::KernelHandle writer =
+        StartProcess(SiblingProgram(L"audio_registry_writer.exe") + L" \"" + key.Path() + L"\" burst " +
+                     std::to_wstring(kWrites) + L" " + std::to_wstring(kWriterFirst) + L" " +
+                     std::to_wstring(kWriterLast));
+    ASSERT_TRUE(writer);
+    std::atomic<bool> writing{true};
+    std::atomic<int> failedSaves{0};
+    std::atomic<int32_t> lastStep{0};
+    std::thread user([&] {
+        for (int32_t step = 1; writing || step <= 100; ++step) {
+            const AudioProcessSettingRecord base = store.record();
+            AudioProcessSettingRecord changed = base;
+            changed.eqGains[8] = -step;
+            changed.eqGains[9] = step;
+            changed.surroundAmount = 1 + step % 80;
+            AudioProcessSettingRecord now;
+            if (!store.SaveChangedSettings(base, changed, now) || now.eqGains[9] != step)
+                ++failedSaves;
+            lastStep = step;
+        }
+    });
+    const int exitCode = WaitForExit(writer);
+    writing = false;
+    user.join();
+    ASSERT_EQ(0, exitCode);
+    EXPECT_EQ(0, failedSaves.load());
+
+    for (int field = kWriterFirst; field <= kWriterLast; ++field) {
+        SCOPED_TRACE(field);
+        int32_t last = -1;
+        for (int32_t step = 0; step < kWrites; ++step) {
+            if (kWriterFirst + step % (kWriterLast - kWriterFirst + 1) == field)
+                last = step;
+        }
+        int32_t stored = 0;
+        ASSERT_TRUE(key.ReadDword(SettingValueName(field), stored));
+        EXPECT_EQ(last, stored);
+    }
+    const int32_t step = lastStep;
+    const AudioProcessSettingRecord inKey = ReadBack(key, StartSettingsRecord());
+    EXPECT_EQ(-step, inKey.eqGains[8]);
+    EXPECT_EQ(step, inKey.eqGains[9]);
+    EXPECT_EQ(1 + step % 80, inKey.surroundAmount);
+    // Every write from either side comes back through the watcher; the last report is the key.
+    EXPECT_TRUE(listener.log.WaitForMatch(0, [&](const AudioProcessSettingRecord& r) { return r == inKey; }));
     EXPECT_EQ(inKey, store.record());
 }
 
@@ -337,14 +449,104 @@ TEST_F(AudioProcessSettingTest, AChangeSavedFromAnOldCopyKeepsWhatWasWrittenSinc
     ASSERT_TRUE(listener.log.WaitForMatch(0, [&](const AudioProcessSettingRecord& r) { return r == expected; }));
     EXPECT_EQ(expected, store.record());
 
-    // Unchanged fields are not written at all, so a key without them stays without them.
+}
+
+// After a change the engine finds a whole key: values someone deleted come back at their start
+// values. Values that are there are never rewritten, whatever they hold.
+TEST_F(AudioProcessSettingTest, AChangeCreatesMissingValuesAndLeavesPresentOnesAlone)
+{
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    key.SetDword(L"KVS_VALUE", 33);
+    key.SetDword(L"Switch_EQ", 1);
+    AudioProcessSetting& store = StartStore();
     key.DeleteValue(L"KVS_VALUE");
-    const AudioProcessSettingRecord again = store.record();
-    AudioProcessSettingRecord moved = again;
-    moved.eqGains[1] = 3;
-    ASSERT_TRUE(store.SaveChangedSettings(again, moved, now));
+    key.DeleteValue(L"Switch_EQ");
+    key.DeleteValue(L"EQ_VALUE_9");
+    key.SetString(L"Mode", L"x");
+    const int32_t three = 3;
+    key.SetBinary(L"EQ_VALUE_5", &three, sizeof(three));
+
+    const AudioProcessSettingRecord base = store.record();
+    AudioProcessSettingRecord changed = base;
+    changed.eqGains[0] = -4;
+    AudioProcessSettingRecord now;
+    ASSERT_TRUE(store.SaveChangedSettings(base, changed, now));
+
+    struct Case { const wchar_t* name; DWORD type; int32_t stored; };
+    const Case kCases[] = {
+        {L"EQ_VALUE_0", REG_DWORD, -4},  // the change
+        {L"KVS_VALUE", REG_DWORD, 80},   // deleted: back at the start values
+        {L"Switch_EQ", REG_DWORD, 0},
+        {L"EQ_VALUE_9", REG_DWORD, 0},
+        {L"EQ_VALUE_5", REG_BINARY, 3},  // present: left as they are
+        {L"Switch", REG_DWORD, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
+        DWORD type = REG_NONE;
+        int32_t stored = 0;
+        ASSERT_TRUE(key.ReadType(c.name, type));
+        EXPECT_EQ(c.type, type);
+        ASSERT_TRUE(key.ReadDword(c.name, stored));
+        EXPECT_EQ(c.stored, stored);
+    }
+    DWORD modeType = REG_NONE;
+    ASSERT_TRUE(key.ReadType(L"Mode", modeType));
+    EXPECT_EQ(static_cast<DWORD>(REG_SZ), modeType);
+
+    // The record takes the change and the created values at once, and the rest of the key
+    // through the watcher.
+    EXPECT_EQ(-4, now.eqGains[0]);
+    EXPECT_EQ(80, now.surroundAmount);
+    EXPECT_EQ(0, now.eqOn);
+    EXPECT_EQ(0, now.eqGains[9]);
+    const AudioProcessSettingRecord inKey = ReadBack(key, AudioProcessSettingRecord());
+    EXPECT_EQ(3, inKey.eqGains[5]);
+    ASSERT_TRUE(listener.log.WaitForMatch(0, [&](const AudioProcessSettingRecord& r) { return r == inKey; }));
+    EXPECT_EQ(inKey, store.record());
+}
+
+// A key that refuses writes: the change is answered as not saved, nothing in the key moves, and
+// the record (which the panel shows) is what the key holds, not the refused change.
+TEST_F(AudioProcessSettingTest, AChangeTheKeyRefusesIsNotKept)
+{
+    ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+    key.SetDword(L"Mode", 1);
+    AudioProcessSetting& store = StartStore();
+    key.DeleteValue(L"KVS_VALUE");
+    key.SetDword(L"EQ_VALUE_4", 2);
+    ASSERT_TRUE(key.DenyWrites()) << "the key did not take the denial";
+    AudioProcessSettingRecord inKey = StartSettingsRecord();
+    inKey.mode = 1;
+    inKey.surroundAmount = 0;
+    inKey.eqGains[4] = 2;
+
+    const AudioProcessSettingRecord base = store.record();
+    AudioProcessSettingRecord changed = base;
+    changed.mode = 3;
+    changed.eqGains[0] = 6;
+    AudioProcessSettingRecord now;
+    EXPECT_FALSE(store.SaveChangedSettings(base, changed, now));
+    EXPECT_EQ(inKey, now);
+    EXPECT_EQ(inKey, store.record());
+    EXPECT_EQ(inKey, ReadBack(key, AudioProcessSettingRecord()));
     int32_t stored = 0;
-    EXPECT_FALSE(key.ReadDword(L"KVS_VALUE", stored));
-    ASSERT_TRUE(key.ReadDword(L"EQ_VALUE_1", stored));
-    EXPECT_EQ(3, stored);
+    EXPECT_FALSE(key.ReadDword(L"KVS_VALUE", stored)) << "a missing value was made in a refusing key";
+
+    EXPECT_FALSE(store.SaveSettings(UniformRecord(5)));
+    EXPECT_EQ(inKey, store.record());
+    EXPECT_EQ(inKey, ReadBack(key, AudioProcessSettingRecord()));
+
+    // Allowed again, the same change goes in.
+    key.AllowWrites();
+    const AudioProcessSettingRecord again = store.record();
+    changed = again;
+    changed.mode = 3;
+    changed.eqGains[0] = 6;
+    ASSERT_TRUE(store.SaveChangedSettings(again, changed, now));
+    EXPECT_EQ(3, now.mode);
+    EXPECT_EQ(6, now.eqGains[0]);
+    EXPECT_EQ(2, now.eqGains[4]);
+    EXPECT_EQ(80, now.surroundAmount);
+    EXPECT_EQ(now, ReadBack(key, AudioProcessSettingRecord()));
 }

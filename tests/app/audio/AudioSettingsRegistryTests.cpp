@@ -75,8 +75,8 @@ TEST(AudioSettingsRegistry, NumbersReadAsStoredWithoutRangeCheck)
     EXPECT_EQ(-1, record.surroundAmount);
 }
 
-// A missing switch keeps what the record had; a missing number reads 0. Values of another
-// type or size count as missing in the same way and are never read as garbage.
+// A missing switch keeps what the record had; a missing number reads 0. Text and values of
+// another size count as missing in the same way and are never read as garbage.
 TEST(AudioSettingsRegistry, MissingOrMistypedValuesFollowTheFieldRules)
 {
     TestRegistryKey key;
@@ -104,6 +104,38 @@ TEST(AudioSettingsRegistry, MissingOrMistypedValuesFollowTheFieldRules)
         expected.surroundOn = 6;
         expected.volumeOn = 18;
         EXPECT_EQ(expected, record);
+        key.Delete();
+    }
+}
+
+// Four bytes are the number whatever type the writer gave them: some software keeps its numbers
+// as REG_BINARY. Four bytes of text are a character and its end, never a number.
+TEST(AudioSettingsRegistry, FourBytesReadAsTheirNumberWhateverTheTypeButText)
+{
+    TestRegistryKey key;
+    struct Case { DWORD type; bool number; };
+    const Case kCases[] = {
+        {REG_DWORD, true}, {REG_BINARY, true}, {REG_DWORD_BIG_ENDIAN, true}, {REG_NONE, true},
+        {REG_QWORD, true}, {REG_SZ, false}, {REG_EXPAND_SZ, false}, {REG_MULTI_SZ, false},
+        {REG_LINK, false},
+    };
+    // Little-endian -6, and 5 followed by a zero byte pair: text "5" in UTF-16.
+    const uint8_t kMinusSix[4] = {0xFA, 0xFF, 0xFF, 0xFF};
+    const uint8_t kFive[4] = {0x35, 0x00, 0x00, 0x00};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(SeedMissingSettingValues(key.Location()));
+        key.SetRaw(L"Mode", c.type, kFive, sizeof(kFive));
+        key.SetRaw(L"EQ_VALUE_2", c.type, kMinusSix, sizeof(kMinusSix));
+        key.SetRaw(L"Switch_EQ", c.type, kFive, sizeof(kFive));
+        key.SetRaw(L"Switch", c.type, kMinusSix, sizeof(kMinusSix));
+
+        AudioProcessSettingRecord record = RecordCounting(20);
+        ASSERT_TRUE(ReadSettingsRecord(key.Location(), record));
+        EXPECT_EQ(c.number ? 0x35 : 0, record.mode);
+        EXPECT_EQ(c.number ? -6 : 0, record.eqGains[2]);
+        EXPECT_EQ(c.number ? 1 : 22, record.eqOn);
+        EXPECT_EQ(c.number ? 0 : 20, record.switchOn);
         key.Delete();
     }
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <thread>
 
 #include "ReportLog.h"
 #include "TestRegistryKey.h"
@@ -28,6 +27,16 @@ protected:
         return *posture_;
     }
     void StopWatching() { posture_.reset(); }
+
+    // Writes `marker` and answers the index of its first report, npos when none came.
+    size_t WriteMarker(int marker)
+    {
+        key.SetDword(L"Mode", marker);
+        const auto isMarker = [=](int id) { return id == marker; };
+        if (!listener.log.WaitForMatch(0, isMarker))
+            return ReportLog<int>::npos;
+        return listener.log.FirstMatch(0, isMarker);
+    }
 
     TestRegistryKey key;
     RecordingListener listener;
@@ -61,6 +70,8 @@ TEST_F(CustomSettingTest, StartReportsTheStoredPosture)
         {"tent", [](const TestRegistryKey& k) { k.SetDword(L"Mode", 4); }, 4},
         {"out of range", [](const TestRegistryKey& k) { k.SetDword(L"Mode", 5); }, 5},
         {"no value", [](const TestRegistryKey& k) { k.Create(); }, 0},
+        {"four bytes of binary", [](const TestRegistryKey& k) { const int32_t id = 2; k.SetBinary(L"Mode", &id, 4); }, 2},
+        {"two bytes of binary", [](const TestRegistryKey& k) { const int16_t id = 2; k.SetBinary(L"Mode", &id, 2); }, 0},
         {"text", [](const TestRegistryKey& k) { k.SetString(L"Mode", L"3"); }, 0},
         {"quad word", [](const TestRegistryKey& k) { k.SetQword(L"Mode", 3); }, 0},
     };
@@ -77,16 +88,21 @@ TEST_F(CustomSettingTest, StartReportsTheStoredPosture)
     }
 }
 
+// Exactly one report per change: a marker written once the change is reported is the very next
+// report, where a report that came late would come before it. (Waiting for the marker replaces
+// waiting for a quiet while.)
 TEST_F(CustomSettingTest, AChangeWhileWatchedGivesExactlyOneReport)
 {
     key.SetDword(L"Mode", 1);
     StartWatching();
-    ASSERT_EQ(1u, listener.log.CountAfterQuietPeriod());
+    ASSERT_EQ(1u, listener.log.Count());
+    // Start reported once: the first marker is the second report.
+    EXPECT_EQ(1u, WriteMarker(2));
 
     ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 4));
-    ASSERT_TRUE(listener.log.WaitForCount(2));
-    EXPECT_EQ(2u, listener.log.CountAfterQuietPeriod());
-    EXPECT_EQ(4, listener.log.Reports().back());
+    ASSERT_TRUE(listener.log.WaitForMatch(1, [](int id) { return id == 4; }));
+    const size_t reported = listener.log.FirstMatch(1, [](int id) { return id == 4; });
+    EXPECT_EQ(reported + 1, WriteMarker(3));
 }
 
 // On a PC without the key the watcher polls and reports each time; once the maker's software
@@ -102,14 +118,18 @@ TEST_F(CustomSettingTest, PollsWhileTheKeyIsAbsent)
     const size_t before = listener.log.Count();
     key.SetDword(L"Mode", 2);
     ASSERT_TRUE(listener.log.WaitForMatch(before, [](int id) { return id == 2; }));
-    const size_t settled = listener.log.CountAfterQuietPeriod();
-    EXPECT_EQ(settled, listener.log.CountAfterQuietPeriod());
+
+    // Watched from then on: a change from elsewhere is reported too. (That the watcher is back
+    // on notifications rather than polling is RegistryKeyWatcher's own test.)
+    ASSERT_TRUE(AddDwordFromOtherProcess(key.Path(), L"Mode", 3));
+    ASSERT_TRUE(listener.log.WaitForMatch(before, [](int id) { return id == 3; }));
 }
 
 TEST_F(CustomSettingTest, DestroyingDuringAPollingPauseEndsAtOnce)
 {
     StartWatching(60000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Start's report, then the thread's first polling pass reports just before its pause.
+    ASSERT_TRUE(listener.log.WaitForCount(2));
     const ULONGLONG before = ::GetTickCount64();
     StopWatching();
     EXPECT_LT(::GetTickCount64() - before, 30000u);

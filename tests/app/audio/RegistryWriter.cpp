@@ -1,7 +1,8 @@
 // A second process that writes REG_DWORD values under a key of HKLM, for tests and benchmarks
 // of the watchers.
-//   audio_registry_writer <sub-key> burst <count>
-//       writes <count> values, cycling through the engine's sixteen names, value = step number;
+//   audio_registry_writer <sub-key> burst <count> [<first field> <last field>]
+//       writes <count> values, cycling through the engine's sixteen names (or the fields from
+//       <first> to <last> of them, in registry order), value = step number;
 //   audio_registry_writer <sub-key> on-event <event name> <count>
 //       <count> times: waits for the named auto-reset event, then writes "Mode" = step number.
 
@@ -14,10 +15,13 @@
 
 namespace {
 
-int Burst(const CRegistryHelper& key, int count)
+int Burst(const CRegistryHelper& key, int count, int first, int last)
 {
+    if (first < 0 || last < first || last >= kSettingFieldCount)
+        return 2;
+    const int fields = last - first + 1;
     for (int step = 0; step < count; ++step) {
-        if (!key.WriteDword(SettingValueName(step % kSettingFieldCount), step))
+        if (!key.WriteDword(SettingValueName(first + step % fields), step))
             return 3;
     }
     return 0;
@@ -46,8 +50,10 @@ int wmain(int argc, wchar_t** argv)
     CRegistryHelper key;
     if (!key.Create({HKEY_LOCAL_MACHINE, argv[1]}, KEY_READ | KEY_WRITE))
         return 3;
+    if (wcscmp(argv[2], L"burst") == 0 && argc >= 6)
+        return Burst(key, _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]));
     if (wcscmp(argv[2], L"burst") == 0)
-        return Burst(key, _wtoi(argv[3]));
+        return Burst(key, _wtoi(argv[3]), 0, kSettingFieldCount - 1);
     if (wcscmp(argv[2], L"on-event") == 0 && argc >= 5)
         return OnEvent(key, argv[3], _wtoi(argv[4]));
     return 2;

@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 template <typename Report>
@@ -55,12 +54,18 @@ public:
             timeoutMs);
     }
 
-    // Gives late reports a chance to arrive, so that a test can tell "one" from "two".
-    size_t CountAfterQuietPeriod(int quietMs = 500) const
+    // The index of the first report from `from` on that satisfies `match`, or npos.
+    size_t FirstMatch(size_t from, const std::function<bool(const Report&)>& match) const
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(quietMs));
-        return Count();
+        std::lock_guard<std::mutex> guard(lock_);
+        for (size_t index = from; index < reports_.size(); ++index) {
+            if (match(reports_[index]))
+                return index;
+        }
+        return npos;
     }
+
+    static constexpr size_t npos = static_cast<size_t>(-1);
 
 private:
     bool WaitUntil(const std::function<bool(const std::vector<Report>&)>& done, int timeoutMs)

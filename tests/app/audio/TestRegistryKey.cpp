@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sddl.h>
+
 #include "support/app/ChildProcess.h"
 
 namespace {
@@ -46,8 +48,9 @@ void TestRegistryKey::Create() const
     ASSERT_TRUE(key.Create(Location(), KEY_READ | KEY_WRITE));
 }
 
-void TestRegistryKey::Delete() const
+void TestRegistryKey::Delete()
 {
+    AllowWrites();
     const LSTATUS status = ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, path_.c_str());
     ASSERT_TRUE(status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) << status;
 }
@@ -91,6 +94,48 @@ bool TestRegistryKey::ReadDword(const wchar_t* name, int32_t& value) const
 {
     CRegistryHelper key;
     return key.Open(Location(), KEY_READ) && key.ReadDword(name, value);
+}
+
+bool TestRegistryKey::DenyWrites()
+{
+    CRegistryHelper key;
+    if (!ownRules_.empty() || !key.Open(Location(), READ_CONTROL | WRITE_DAC))
+        return false;
+    DWORD size = 0;
+    if (::RegGetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, nullptr, &size) != ERROR_INSUFFICIENT_BUFFER)
+        return false;
+    std::vector<BYTE> own(size);
+    if (::RegGetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, own.data(), &size) != ERROR_SUCCESS)
+        return false;
+    // Denied first, so that the grant of everything else cannot win: KEY_SET_VALUE and
+    // KEY_CREATE_SUB_KEY to Everyone, and no rules inherited from the parent.
+    PSECURITY_DESCRIPTOR locked = nullptr;
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(D;;0x0006;;;WD)(A;;KA;;;WD)", SDDL_REVISION_1,
+                                                                &locked, nullptr))
+        return false;
+    const DIDizozodor::LocalMemory owned(locked);
+    if (::RegSetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, locked) != ERROR_SUCCESS)
+        return false;
+    ownRules_ = std::move(own);
+    return true;
+}
+
+void TestRegistryKey::AllowWrites()
+{
+    if (ownRules_.empty())
+        return;
+    CRegistryHelper key;
+    ASSERT_TRUE(key.Open(Location(), WRITE_DAC));
+    ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, ownRules_.data()));
+    ownRules_.clear();
+}
+
+bool TestRegistryKey::ReadType(const wchar_t* name, DWORD& type) const
+{
+    type = REG_NONE;
+    CRegistryHelper key;
+    return key.Open(Location(), KEY_READ) &&
+           ::RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
 bool AddDwordFromOtherProcess(const std::wstring& keyPath, const wchar_t* name, int32_t value)

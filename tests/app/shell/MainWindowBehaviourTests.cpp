@@ -346,6 +346,125 @@ TEST_F(MainWindowBehaviourTest, RealClickOnAControlWritesOnlyItsValue)
     }
 }
 
+// A change that cannot be stored never shows as made: with the key locked against writes by
+// its access rules, or gone, each control goes back at once to what the store holds, and the
+// key is left as it was.
+TEST_F(MainWindowBehaviourTest, AChangeTheKeyRefusesShowsWhatIsStored)
+{
+    AudioProcessSettingRecord stored = EverythingOnRecord();
+    stored.eqGains[2] = -2;
+    const struct {
+        const wchar_t* view;
+        std::function<void(PanelTestWindow&)> change;
+        std::function<bool(PanelTestWindow&)> showsStored;
+    } changes[] = {
+        {L"option_game", [](PanelTestWindow& w) { Option(w, L"option_game")->SetSelected(true, true); },
+         [](PanelTestWindow& w) {
+             return Option(w, L"option_movie")->QuerySelected() && !Option(w, L"option_game")->QuerySelected();
+         }},
+        {L"option_eq", [](PanelTestWindow& w) { Option(w, L"option_eq")->SetSelected(false, true); },
+         [](PanelTestWindow& w) {
+             return Option(w, L"option_eq")->QuerySelected() && Slider(w, L"slider_eq_3")->IsEnabledState();
+         }},
+        {L"option_switch", [](PanelTestWindow& w) { Option(w, L"option_switch")->SetSelected(false, true); },
+         [](PanelTestWindow& w) {
+             return Option(w, L"option_switch")->QuerySelected() && Option(w, L"option_movie")->IsEnabledState();
+         }},
+        {L"slider_eq_3", [](PanelTestWindow& w) { MoveSlider(w, Slider(w, L"slider_eq_3"), 5); },
+         [](PanelTestWindow& w) { return Slider(w, L"slider_eq_3")->GetValue() == -2; }},
+        {L"slider_virtual_surround",
+         [](PanelTestWindow& w) { MoveSlider(w, Slider(w, L"slider_virtual_surround"), 70); },
+         [](PanelTestWindow& w) { return Slider(w, L"slider_virtual_surround")->GetValue() == 40; }},
+    };
+    for (bool keyGone : {false, true}) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(::testing::Message() << (keyGone ? "key gone, " : "key locked, ") << c.view);
+            PanelTestWindow window(settings_, posture_);
+            ASSERT_TRUE(Open(window, stored));
+            if (keyGone)
+                settings_.Delete();
+            else
+                ASSERT_TRUE(settings_.DenyWrites());
+            const KeyContents before = ReadWholeKey(settings_);
+            c.change(window);
+            PumpPending();
+            EXPECT_TRUE(c.showsStored(window));
+            EXPECT_EQ(before, ReadWholeKey(settings_));
+            EXPECT_EQ(!keyGone, settings_.Exists());
+            ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+            settings_.AllowWrites();
+        }
+    }
+}
+
+// A level the device refuses is not shown either: the slider goes back to the device's own.
+TEST_F(MainWindowBehaviourTest, AVolumeTheDeviceRefusesShowsTheDevicesOwn)
+{
+    const struct {
+        const char* what;
+        BOOL muted;
+        HRESULT setMute;
+        HRESULT setLevel;
+        int shown;
+    } cases[] = {
+        {"level refused", FALSE, S_OK, E_ACCESSDENIED, 50},
+        {"unmuting refused", TRUE, E_FAIL, S_OK, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDevice device;
+        FakeEnumerator enumerator;
+        enumerator.defaultDevice = &device;
+        FakePlatform audio(&enumerator);
+        device.volume.level = 0.5f;
+        device.volume.muted = c.muted;
+        device.volume.setMuteResult = c.setMute;
+        device.volume.setLevelResult = c.setLevel;
+        {
+            PanelTestWindow window(settings_, posture_, audio);
+            ASSERT_TRUE(Open(window, EverythingOnRecord()));
+            SliderView* volume = Slider(window, L"slider_volume");
+            ASSERT_EQ(c.shown, volume->GetValue());
+            MoveSlider(window, volume, 30);
+            EXPECT_EQ(c.shown, volume->GetValue());
+            EXPECT_NEAR(0.5f, device.volume.level, 0.001f);
+            ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+        }
+        EXPECT_TRUE(audio.heldAtUninitialize.empty());
+    }
+}
+
+// The three section captions follow the user-interface language the window is made for: the
+// language's own row, else its primary language's, else English. Under Wine the user's language
+// is English, so only these windows show that another language's texts reach the labels.
+TEST_F(MainWindowBehaviourTest, SectionLabelsAreInTheUsersLanguage)
+{
+    const struct {
+        LANGID language;
+        const wchar_t* eq;
+        const wchar_t* volume;
+        const wchar_t* surround;
+    } cases[] = {
+        {0x0407, L"EQ (Equalizer)", L"Lautst\u00E4rke", L"Virtual Surround"},  // German, by its primary row
+        {0x0419, L"\u042D\u043A\u0432\u0430\u043B\u0430\u0439\u0437\u0435\u0440",
+         L"\u0413\u0440\u043E\u043C\u043A\u043E\u0441\u0442\u044C",
+         L"\u0412\u0438\u0440\u0442\u0443\u0430\u043B\u044C\u043D\u043E\u0435 \u043E\u0431\u044A\u0435\u043C\u043D\u043E\u0435 "
+         L"\u0437\u0432\u0443\u0447\u0430\u043D\u0438\u0435"},  // Russian
+        {0x0C0C, L"EQ (\u00E9galiseur)", L"Volume", L"Virtuel suround "},  // French (Canada), its own row
+        {0x0404, L"EQ\uFF08\u7B49\u5316\u5668\uFF09", L"\u97F3\u91CF", L"\u865B\u64EC\u74B0\u7E5E\u8072"},  // Chinese (Taiwan)
+        {0x0411, L"EQ", L"Volume", L"Virtual Surround"},  // Japanese: no row of its own, English
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        PanelTestWindow window(settings_, posture_, c.language);
+        ASSERT_TRUE(Open(window, EverythingOnRecord()));
+        EXPECT_STREQ(c.eq, window.Host().FindViewByName(L"label_eq")->GetViewText().Text());
+        EXPECT_STREQ(c.volume, window.Host().FindViewByName(L"label_volume")->GetViewText().Text());
+        EXPECT_STREQ(c.surround, window.Host().FindViewByName(L"label_virtual_surround")->GetViewText().Text());
+        ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    }
+}
+
 TEST_F(MainWindowBehaviourTest, VolumeSliderSetsTheEndpointOnlyWhileItsSectionIsOn)
 {
     FakeDevice device;

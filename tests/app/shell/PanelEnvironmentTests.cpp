@@ -120,7 +120,7 @@ private:
 
 } // namespace
 
-TEST(PanelBadEnvironment, WithoutTheEnginesKeyItShowsStartValuesTakesClicksAndNeverMakesTheKey)
+TEST(PanelBadEnvironment, WithoutTheEnginesKeyItShowsStartValuesTakesBackClicksAndNeverMakesTheKey)
 {
     EngineKeyBackup backup;
     EngineKeyBackup::DeleteKey();
@@ -129,29 +129,30 @@ TEST(PanelBadEnvironment, WithoutTheEnginesKeyItShowsStartValuesTakesClicksAndNe
     // The start values: effects on, in music mode.
     EXPECT_TRUE(panel.WaitForColorAt(ModeTilePoint(0), kSelectedModeColor));
 
-    // The user's choices show although there is nowhere to store them.
+    // There is nowhere to store the user's choices, so they do not show as made: the panel
+    // keeps showing the start values.
     ASSERT_TRUE(panel.Click(kEqSwitch));
     ASSERT_TRUE(panel.Click(ModeTilePoint(2)));
-    EXPECT_TRUE(panel.WaitForColorAt(ModeTilePoint(2), kSelectedModeColor));
     // Watched over the watcher's polling passes, nothing ever makes the key.
     EXPECT_FALSE(WaitForSoftwareKeyChange([] { return EngineKeyBackup::KeyExists(); }, 2500));
-    EXPECT_TRUE(panel.WaitForColorAt(ModeTilePoint(2), kSelectedModeColor, 0));
+    EXPECT_TRUE(panel.WaitForColorAt(ModeTilePoint(0), kSelectedModeColor, 0));
+    EXPECT_FALSE(panel.WaitForColorAt(ModeTilePoint(2), kSelectedModeColor, 0));
     EXPECT_EQ(0, panel.QuitFromTray());
 }
 
-TEST(PanelBadEnvironment, ValuesOfWrongTypesAndSizesReadAsMissingAndAreReplacedOnlyByAChange)
+TEST(PanelBadEnvironment, TextAndValuesOfWrongSizesReadAsMissingAndAreReplacedOnlyByAChange)
 {
     EngineKeyBackup backup;
     EngineKeyBackup::WriteFreshKey(RecordInMode(3));
     const uint64_t quad = 2;
     const BYTE twoBytes[2] = {1, 0};
     const BYTE eightBytes[8] = {3, 0, 0, 0, 0, 0, 0, 0};
-    const DWORD bigEndianOne = 0x01000000;
     const wchar_t text[] = L"1\0";
+    const wchar_t shortText[] = L"1";
     SetRawValue(L"Mode", REG_QWORD, &quad, sizeof(quad));
     SetRawValue(L"Switch", REG_SZ, text, sizeof(text));
     SetRawValue(L"Switch_EQ", REG_BINARY, twoBytes, sizeof(twoBytes));
-    SetRawValue(L"Switch_KVS", REG_DWORD_BIG_ENDIAN, &bigEndianOne, sizeof(bigEndianOne));
+    SetRawValue(L"Switch_KVS", REG_EXPAND_SZ, shortText, sizeof(shortText));
     SetRawValue(L"EQ_VALUE_0", REG_BINARY, eightBytes, sizeof(eightBytes));
     SetRawValue(L"EQ_VALUE_1", REG_DWORD, twoBytes, sizeof(twoBytes));
     SetRawValue(L"KVS_VALUE", REG_MULTI_SZ, text, sizeof(text));
@@ -159,8 +160,8 @@ TEST(PanelBadEnvironment, ValuesOfWrongTypesAndSizesReadAsMissingAndAreReplacedO
 
     RunningPanel panel;
     ASSERT_NE(nullptr, panel.window());
-    // A mode that is no 4-byte REG_DWORD reads as missing, which is music; the switches keep
-    // their start values, so the effects are on.
+    // A mode of eight bytes reads as missing, which is music; the switches keep their start
+    // values, so the effects are on.
     EXPECT_TRUE(panel.WaitForColorAt(ModeTilePoint(0), kSelectedModeColor));
     int32_t stored = 0;
     CRegistryHelper key;

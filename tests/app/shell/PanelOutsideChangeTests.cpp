@@ -5,16 +5,41 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cwchar>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/shell/PanelMessages.h"
 #include "tests/app/shell/PanelPixels.h"
 #include "tests/app/shell/PanelTestWindow.h"
+#include "tests/app/views/MeterPixels.h"
 
 using namespace DIDizozodor;
 
 namespace {
+
+// Pixels where `picture` is opaque that the screen does not show in its colour at `place`; -1
+// when the picture has no opaque pixel or does not fit there. Where the picture lets the
+// background through, what shows depends on what is behind and is not compared.
+int OpaquePixelsNotShown(const MeterTest::PixelCanvas& screen, const RECT& place, const ImageEntry& picture)
+{
+    if (picture.width != place.right - place.left || picture.height != place.bottom - place.top)
+        return -1;
+    int opaque = 0;
+    int differing = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const uint32_t pixel = picture.bits[y * picture.width + x];
+            if ((pixel >> 24) != 0xFF)
+                continue;
+            ++opaque;
+            if ((screen.At(place.left + x, place.top + y) & 0xFFFFFF) != (pixel & 0xFFFFFF))
+                ++differing;
+        }
+    }
+    return opaque > 0 ? differing : -1;
+}
 
 class PanelOutsideChangeTest : public ::testing::Test {
 protected:
@@ -97,6 +122,57 @@ TEST_F(PanelOutsideChangeTest, EachValueAndThePostureShowOnScreenAtTheirFirstRep
         ASSERT_TRUE(fresh);
         const int differences = after.DifferencesFrom(*fresh, first);
         EXPECT_EQ(0, differences) << "differs from a fresh panel, first at (" << first.x << ", " << first.y << ")";
+    }
+    ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+// Each posture id shows its own picture in its own place and the three others their plain
+// pictures. The ids go laptop 1, tablet 2, stand 3, tent 4, while the layout's places go laptop,
+// stand, tablet, tent. The maker's software may keep the id as four bytes of REG_BINARY.
+TEST_F(PanelOutsideChangeTest, EachPostureShowsItsPicture)
+{
+    struct Case {
+        int32_t id;
+        DWORD type;
+        const wchar_t* posture;
+    };
+    const Case kCases[] = {
+        {1, REG_DWORD, L"laptop"}, {2, REG_DWORD, L"tablet"}, {3, REG_DWORD, L"stand"}, {4, REG_DWORD, L"tent"},
+        {1, REG_BINARY, L"laptop"}, {2, REG_BINARY, L"tablet"}, {3, REG_BINARY, L"stand"}, {4, REG_BINARY, L"tent"},
+    };
+    const wchar_t* const kPostures[] = {L"laptop", L"stand", L"tablet", L"tent"};
+
+    posture_.SetDword(L"Mode", 0);
+    PanelTestWindow window(settings_, posture_);
+    ASSERT_TRUE(OpenPanel(window, settings_, EverythingOnRecord()));
+    ShowAt(window.Handle(), 20, 20);
+    BaseView* group = window.Host().FindViewByName(L"verticallayout_tarsa_mode");
+    ASSERT_NE(nullptr, group);
+    ASSERT_FALSE(group->IsShown());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << c.id << (c.type == REG_BINARY ? " as REG_BINARY" : " as REG_DWORD"));
+        PumpPending();
+        posture_.SetRaw(L"Mode", c.type, &c.id, sizeof(c.id));
+        ASSERT_EQ(1, PumpUntilHandled(window.Handle(), kMsgPostureChanged)) << "no report came";
+        EXPECT_TRUE(group->IsShown());
+
+        RECT client = {};
+        ::GetClientRect(window.Handle(), &client);
+        ::UpdateWindow(window.Handle());
+        MeterTest::PixelCanvas screen(client.right, client.bottom, 0);
+        ASSERT_TRUE(screen.IsValid() && MeterTest::ReadWindowPixels(window.Handle(), screen));
+        ::GdiFlush();
+        for (const wchar_t* posture : kPostures) {
+            SCOPED_TRACE(::testing::PrintToString(std::wstring(posture)));
+            const bool chosen = std::wcscmp(posture, c.posture) == 0;
+            OptionView* option = Option(window, (std::wstring(L"option_tarsa_") + posture).c_str());
+            ASSERT_NE(nullptr, option);
+            EXPECT_EQ(chosen, option->QuerySelected());
+            const std::wstring name = std::wstring(posture) + (chosen ? L"-opened.png" : L"-closed.png");
+            const ImageEntry* picture = window.Host().ImageByNameOrLoad(name.c_str());
+            ASSERT_NE(nullptr, picture);
+            EXPECT_EQ(0, OpaquePixelsNotShown(screen, option->GetBounds(), *picture));
+        }
     }
     ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
 }

@@ -30,6 +30,12 @@ public:
     {
     }
 
+    // As a user of another user-interface language (a LANGID) would see it.
+    PanelTestWindow(const TestRegistryKey& settings, const TestRegistryKey& posture, LANGID uiLanguage)
+        : KorvelAudioSettingFrameWnd(settings.Location(), posture.Location(), SystemCoreAudio(), uiLanguage)
+    {
+    }
+
 protected:
     // The small layout whatever the test display's width.
     int PrimaryScreenWidth() const override { return 1920; }

@@ -33,6 +33,13 @@ public:
         repainted_.notify_all();
     }
 
+    // Waits up to `ms` for the first frame.
+    bool WaitForFrame(DWORD ms)
+    {
+        std::unique_lock<std::mutex> guard(lock_);
+        return repainted_.wait_for(guard, std::chrono::milliseconds(ms), [&] { return repaints.load() > 0; });
+    }
+
     // Waits up to `ms` for a frame whose loudest bin is `bin`.
     bool WaitForLoudestBin(std::size_t bin, DWORD ms, float* levels)
     {
@@ -51,15 +58,22 @@ private:
     std::condition_variable repainted_;
 };
 
-bool WaitForAttempts(const SpectrumThread& thread, long attempts, DWORD ms)
+// The worker signals nothing a test could wait on without a display: its counters are looked
+// at until they reach `count` or `ms` have passed.
+bool WaitForCount(long (SpectrumThread::*counter)() const, const SpectrumThread& thread, long count, DWORD ms)
 {
     const ULONGLONG deadline = ::GetTickCount64() + ms;
-    while (thread.AttachAttempts() < attempts) {
+    while ((thread.*counter)() < count) {
         if (::GetTickCount64() >= deadline)
             return false;
         ::Sleep(5);
     }
     return true;
+}
+
+bool WaitForAttempts(const SpectrumThread& thread, long attempts, DWORD ms)
+{
+    return WaitForCount(&SpectrumThread::AttachAttempts, thread, attempts, ms);
 }
 
 } // namespace
@@ -94,6 +108,7 @@ TEST(SpectrumThread, PublishesFramesFromTheBlockOnItsOwnThread)
     EXPECT_EQ(repaintsAtStop, display.repaints.load());
 }
 
+// Without a display the worker still attaches and computes frame after frame, and drops them.
 TEST(SpectrumThread, RunsWithoutADisplay)
 {
     SharedFrameBlock engineSide;
@@ -101,8 +116,12 @@ TEST(SpectrumThread, RunsWithoutADisplay)
     SharedFrameBlock block;
     SpectrumThread thread(block, nullptr, kTestBlockName, SpectrumThread::Timing{3000, 1});
     ASSERT_TRUE(thread.Start());
-    ::Sleep(50);
+    EXPECT_TRUE(WaitForCount(&SpectrumThread::FramesComputed, thread, 5, 10000));
     EXPECT_TRUE(thread.IsRunning());
+    EXPECT_TRUE(block.IsAttached());
+    EXPECT_EQ(1, thread.AttachAttempts());
+    thread.Stop();
+    EXPECT_FALSE(thread.IsRunning());
 }
 
 // Both pauses end as soon as the stop is requested: closing the window never waits them out.
@@ -127,8 +146,11 @@ TEST(SpectrumThread, StopEndsThePauseAtOnce)
         // Pauses far longer than any scheduling delay, so a prompt stop cannot be luck.
         SpectrumThread thread(block, &display, kTestBlockName, SpectrumThread::Timing{60000, 60000});
         ASSERT_TRUE(thread.Start());
+        // In its pause: after the failed attach, or after the first frame.
         ASSERT_TRUE(WaitForAttempts(thread, 1, 5000));
-        ::Sleep(50);
+        if (c.blockAvailable) {
+            ASSERT_TRUE(display.WaitForFrame(5000));
+        }
 
         const ULONGLONG before = ::GetTickCount64();
         thread.Stop();

@@ -34,13 +34,15 @@ TEST(DemoEngineOptions, DefaultsPublishAQuietSineAtTheEnginesRate)
     EXPECT_FALSE(p.options.applySettings);
     EXPECT_EQ(0.0, p.options.runSeconds);
     EXPECT_TRUE(p.options.blockName.empty());
+    EXPECT_TRUE(p.options.frameEvent.empty());
 }
 
 TEST(DemoEngineOptions, ReadsEveryOption)
 {
     const Parsed p = Parse({L"--source", L"sweep", L"--from", L"50", L"--to", L"8000", L"--period", L"2.5",
                             L"--level", L"-12", L"--rate", L"44100", L"--interval", L"20", L"--apply-settings",
-                            L"--seconds", L"3", L"--block-name", L"Local\\x", L"--settings-key", L"HKCU\\Software\\x"});
+                            L"--seconds", L"3", L"--block-name", L"Local\\x", L"--settings-key", L"HKCU\\Software\\x",
+                            L"--frame-event", L"Local\\frames"});
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_EQ(SignalKind::Sweep, p.options.source);
     EXPECT_EQ(50.0, p.options.sweepFromHz);
@@ -53,6 +55,7 @@ TEST(DemoEngineOptions, ReadsEveryOption)
     EXPECT_EQ(3.0, p.options.runSeconds);
     EXPECT_EQ(L"Local\\x", p.options.blockName);
     EXPECT_EQ(L"HKCU\\Software\\x", p.options.settingsKey);
+    EXPECT_EQ(L"Local\\frames", p.options.frameEvent);
 
     const Parsed wav = Parse({L"--file", L"C:\\music\\a b.wav"});
     ASSERT_TRUE(wav.ok);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ using DIDizozodor::KernelHandle;
 namespace {
 
 const wchar_t kBlockName[] = L"Global\\KorvelTestDemoEngineBlock";
+const wchar_t kFrameEventName[] = L"Local\\KorvelTestDemoEngineFrames";
 const wchar_t kSettingsSubKey[] = L"Software\\KorvelTest\\DemoEngine";
 
 std::wstring BinaryDirectory()
@@ -111,21 +113,21 @@ private:
     std::wstring errPath_;
 };
 
-// The engine's block as the panel sees it: levels of the current 256 samples.
+// The engine's block as the panel sees it: levels of the current 256 samples, each read after
+// the engine has said that it published a new frame.
 class BlockReader {
 public:
+    BlockReader() : frames_(::CreateEventW(nullptr, FALSE, FALSE, kFrameEventName)) {}
+
+    // Waits for the first frame, then maps the block that frame went into.
     bool Attach(DWORD ms)
     {
-        const ULONGLONG deadline = ::GetTickCount64() + ms;
-        while (::GetTickCount64() < deadline) {
-            mapping_.reset(::OpenFileMappingW(FILE_MAP_READ, FALSE, kBlockName));
-            if (mapping_) {
-                view_.reset(::MapViewOfFile(mapping_.get(), FILE_MAP_READ, 0, 0, kFrameBlockBytes));
-                return static_cast<bool>(view_);
-            }
-            ::Sleep(50);
-        }
-        return false;
+        if (!NextFrame(ms))
+            return false;
+        mapping_.reset(::OpenFileMappingW(FILE_MAP_READ, FALSE, kBlockName));
+        if (mapping_)
+            view_.reset(::MapViewOfFile(mapping_.get(), FILE_MAP_READ, 0, 0, kFrameBlockBytes));
+        return static_cast<bool>(view_);
     }
 
     // Median of a few frames' level at `bin`, so one frame caught mid-update does not count.
@@ -133,11 +135,14 @@ public:
     {
         std::vector<float> values;
         for (int frame = 0; frame < 7; ++frame) {
+            if (!NextFrame(5000))
+                break;
             float levels[kLevelCount];
             ComputeFrameLevels(static_cast<const float*>(view_.get()), levels);
             values.push_back(levels[bin]);
-            ::Sleep(15);
         }
+        if (values.empty())
+            return -std::numeric_limits<float>::infinity();
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
     }
@@ -150,6 +155,10 @@ public:
     }
 
 private:
+    // Answers once the engine has published a frame since the last call, or false after `ms`.
+    bool NextFrame(DWORD ms) { return frames_ && ::WaitForSingleObject(frames_.get(), ms) == WAIT_OBJECT_0; }
+
+    KernelHandle frames_;
     KernelHandle mapping_;
     MappedView view_;
 };
@@ -245,14 +254,14 @@ TEST(DemoEngineProgram, PublishesFollowsTheEqualiserAndStopsOnCtrlC)
     key.Set(L"Mode", 2);
     key.Set(L"EQ_VALUE_3", -4);
 
+    BlockReader block;
     EngineProcess engine;
     // 937.5 Hz is exactly bin 5 at 48 kHz, close to the 1 kHz band's centre.
     ASSERT_TRUE(engine.Start(std::wstring(L"--frequency 937.5 --apply-settings --seconds 60 --block-name ") +
-                                 kBlockName + L" --settings-key HKCU\\" + kSettingsSubKey,
+                                 kBlockName + L" --settings-key HKCU\\" + kSettingsSubKey + L" --frame-event " +
+                                 kFrameEventName,
                              CREATE_NEW_CONSOLE));
-    BlockReader block;
     ASSERT_TRUE(block.Attach(10000)) << engine.Err();
-    ::Sleep(200);
     EXPECT_EQ(5u, block.LoudestBin());
     const float flat = block.MedianLevel(5);
     // -40 dBFS: 10 * ln((0.01 * 128)^2).
@@ -270,13 +279,12 @@ TEST(DemoEngineProgram, PublishesFollowsTheEqualiserAndStopsOnCtrlC)
 
     key.Set(L"EQ_VALUE_5", 6);
     key.Set(L"Switch_EQ", 1);
-    // About +6 dB of power, in the meter's natural-log units: 10 * ln(10^0.6) = 13.8.
+    // About +6 dB of power, in the meter's natural-log units: 10 * ln(10^0.6) = 13.8. The
+    // engine takes the change at its next frame after its watcher has read the key.
     float boosted = flat;
     const ULONGLONG deadline = ::GetTickCount64() + 5000;
-    while (::GetTickCount64() < deadline && boosted - flat < 12.0f) {
-        ::Sleep(100);
+    while (::GetTickCount64() < deadline && boosted - flat < 12.0f)
         boosted = block.MedianLevel(5);
-    }
     EXPECT_NEAR(13.6, boosted - flat, 1.5);
 
     ASSERT_TRUE(engine.PressCtrlC());
