@@ -4,7 +4,7 @@
 // per process at first use, with software stand-ins giving the same pixels where the
 // platform lacks them.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 // fills, copies and blends those pixels itself, with the results GDI and AlphaBlend give.
 // Anything else is left to GDI. UI threads only.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstddef>
 #include <cstdint>

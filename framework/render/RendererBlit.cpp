@@ -5,6 +5,7 @@
 #include "framework/core/OwnedHandle.h"
 #include "framework/render/AlphaCompositor.h"
 #include "framework/render/DirectSurface.h"
+#include "framework/render/RectConversion.h"
 #include "framework/render/ScratchSurface.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/ImageBlitPlan.h"
@@ -16,11 +17,6 @@
 namespace DIDizozodor {
 
 namespace {
-
-PixelRect ToPixelRect(const RECT& rect)
-{
-    return PixelRect{rect.left, rect.top, rect.right, rect.bottom};
-}
 
 class GdiPieceSink : public BlitPieceSink {
 public:

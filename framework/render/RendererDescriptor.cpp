@@ -3,6 +3,7 @@
 #include "framework/render/Renderer.h"
 
 #include "framework/render/ImageDescriptor.h"
+#include "framework/render/RectConversion.h"
 #include "framework/render/portable/ImageBlitPlan.h"
 #include "framework/render/portable/ImageDescriptorText.h"
 #include "framework/resources/ImageEntry.h"
@@ -12,16 +13,6 @@
 namespace DIDizozodor {
 
 namespace {
-
-RECT ToRect(const PixelRect& rect)
-{
-    return RECT{rect.left, rect.top, rect.right, rect.bottom};
-}
-
-PixelRect ToPixelRect(const RECT& rect)
-{
-    return PixelRect{rect.left, rect.top, rect.right, rect.bottom};
-}
 
 bool IsZero(const RECT& rect)
 {

@@ -5,6 +5,7 @@
 #include "framework/core/portable/UIString.h"
 #include "framework/render/GdiMarkupSurface.h"
 #include "framework/render/IMarkupTextHost.h"
+#include "framework/render/RectConversion.h"
 #include "framework/render/portable/MarkupTextCall.h"
 
 #include <vector>
@@ -35,16 +36,6 @@ private:
     HDC dc_;
     int saved_;
 };
-
-PixelRect ToPixelRect(const RECT& rect)
-{
-    return PixelRect{rect.left, rect.top, rect.right, rect.bottom};
-}
-
-RECT ToRect(const PixelRect& rect)
-{
-    return RECT{rect.left, rect.top, rect.right, rect.bottom};
-}
 
 } // namespace
 

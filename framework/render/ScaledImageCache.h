@@ -7,7 +7,7 @@
 // UI threads only.
 
 #include "framework/core/OwnedHandle.h"
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 #include "framework/render/portable/UniformCore.h"
 
 #include <cstddef>

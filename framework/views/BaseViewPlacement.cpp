@@ -4,23 +4,10 @@
 
 #include "framework/views/BaseView.h"
 
+#include "framework/render/RectConversion.h"
 #include "framework/views/ViewHost.h"
 
 namespace DIDizozodor {
-
-namespace {
-
-PixelRect ToPixelRect(const RECT& rect)
-{
-    return PixelRect{rect.left, rect.top, rect.right, rect.bottom};
-}
-
-RECT ToRect(const PixelRect& rect)
-{
-    return RECT{rect.left, rect.top, rect.right, rect.bottom};
-}
-
-} // namespace
 
 RECT& BaseView::GetBounds()
 {

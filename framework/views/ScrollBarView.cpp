@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "framework/render/RectConversion.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/DecimalText.h"
 #include "framework/views/ViewContainer.h"
@@ -12,15 +13,6 @@
 #include "framework/views/portable/InteractionState.h"
 
 namespace DIDizozodor {
-
-namespace {
-
-RECT ToRect(const PixelRect& r)
-{
-    return RECT{r.left, r.top, r.right, r.bottom};
-}
-
-} // namespace
 
 ScrollBarView::ScrollBarView()
 {

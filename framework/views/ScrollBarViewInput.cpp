@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/render/RectConversion.h"
 #include "framework/views/InputEnvironment.h"
 #include "framework/views/ViewContainer.h"
 #include "framework/views/ViewEvent.h"
@@ -23,11 +24,6 @@ int32_t HeldSum(int64_t value, int64_t step)
     const int64_t sum = value + step;
     return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(sum, std::numeric_limits<int32_t>::min()),
                                                   std::numeric_limits<int32_t>::max()));
-}
-
-PixelRect ToPixelRect(const RECT& r)
-{
-    return PixelRect{r.left, r.top, r.right, r.bottom};
 }
 
 // Wheel events carry 1 for a notch towards the user.

@@ -4,6 +4,7 @@
 
 #include "framework/views/StackLayout.h"
 
+#include "framework/render/RectConversion.h"
 #include "framework/render/Renderer.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
@@ -14,16 +15,6 @@ namespace DIDizozodor {
 namespace {
 
 constexpr uint32_t kPreviewColor = 0xAA000000;
-
-PixelRect ToPixelRect(const RECT& r)
-{
-    return PixelRect{r.left, r.top, r.right, r.bottom};
-}
-
-RECT ToRect(const PixelRect& r)
-{
-    return RECT{r.left, r.top, r.right, r.bottom};
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "framework/render/RectConversion.h"
 #include "framework/render/portable/DecimalText.h"
 #include "framework/views/ViewNames.h"
 #include "framework/views/portable/TileArrangement.h"
@@ -19,11 +20,6 @@ bool IsNamed(const wchar_t* name, const wchar_t* expected)
 void ReadPair(const wchar_t* value, int32_t* pair)
 {
     ReadDecimalIntList(value, TextEnd(value), pair, 2);
-}
-
-PixelRect ToPixelRect(const RECT& rect)
-{
-    return PixelRect{rect.left, rect.top, rect.right, rect.bottom};
 }
 
 } // namespace

@@ -5,22 +5,13 @@
 
 #include <initializer_list>
 
+#include "framework/render/RectConversion.h"
 #include "framework/render/Renderer.h"
 #include "framework/views/ScrollBarView.h"
 
 namespace DIDizozodor {
 
 namespace {
-
-PixelRect ToPixelRect(const RECT& r)
-{
-    return PixelRect{r.left, r.top, r.right, r.bottom};
-}
-
-RECT ToRect(const PixelRect& r)
-{
-    return RECT{r.left, r.top, r.right, r.bottom};
-}
 
 bool Meets(const RECT& a, const RECT& b)
 {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/core/FontEntry.h"
+#include "framework/render/RectConversion.h"
 #include "framework/views/InputEnvironment.h"
 #include "framework/views/ScrollBarView.h"
 #include "framework/views/ViewEvent.h"
@@ -22,11 +23,6 @@ constexpr UINT kMaxWheelLines = 100;
 int32_t HeldSum(int64_t value, int64_t step)
 {
     return ClampViewCoordinate(value + step);
-}
-
-RECT ToRect(const PixelRect& r)
-{
-    return RECT{r.left, r.top, r.right, r.bottom};
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // it, and never so small that an open list cannot be seen. Screen coordinates throughout.
 // Needs no operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // The banded gradient drawn where the platform offers no gradient fill: the rectangle is cut
 // into 2^k bands along the gradient, each filled with one color. Needs no operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // the tiled centre and the plain 1:1 copy, as pairs of destination and source rectangles.
 // The drawing code only copies or blends the pieces it is handed. Needs no operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // together form a rectangle: the pieces of a nine-grid or a run of tiles, drawn from one
 // composed copy, then take one call or a few instead of one each. Needs no operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 namespace DIDizozodor {
 

@@ -6,7 +6,7 @@
 // operating system.
 
 #include "framework/core/portable/UIString.h"
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // recorded into the caller's slots. Needs no operating system.
 
 #include "framework/core/portable/UIString.h"
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 #include "framework/render/portable/MarkupTextSurface.h"
 
 #include <cstdint>

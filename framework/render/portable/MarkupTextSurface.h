@@ -5,7 +5,7 @@
 // runs and images. GDI answers it on Windows; tests answer it with made-up measures. Needs no
 // operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 

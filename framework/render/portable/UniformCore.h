@@ -4,7 +4,7 @@
 // inside); only their rims need blending. This finds such a middle in premultiplied pixels,
 // so that it can be copied or left alone instead. Needs no operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 

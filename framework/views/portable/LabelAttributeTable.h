@@ -4,7 +4,7 @@
 // text and handed to the view through LabelAttributeSink, the way the common attributes go
 // through ViewAttributeSink. Needs no operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 

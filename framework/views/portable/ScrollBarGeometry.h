@@ -6,7 +6,7 @@
 // and the results held within the bar, so ranges in the millions neither overflow nor put
 // the thumb outside its track. Needs no operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 

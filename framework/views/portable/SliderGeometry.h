@@ -5,7 +5,7 @@
 // are formed in 64 bits before dividing, so limits a full 32-bit range apart neither overflow
 // nor lose the sign. Needs no operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 // a blur or offset that is not a finite number) is refused here, so the drawing side only
 // follows the plan. Needs no operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // name; the view decides what storing a value means. Needs no operating system, so the whole
 // table is also exercised natively against a small stand-in view.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 #include "framework/views/portable/ViewGeometry.h"
 
 #include <cstdint>

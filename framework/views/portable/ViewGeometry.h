@@ -5,7 +5,7 @@
 // floating placement by preset values plus fractions of the parent's size. Needs no
 // operating system.
 
-#include "framework/render/portable/ImageDescriptorText.h"
+#include "framework/render/portable/PixelRect.h"
 
 #include <cstdint>
 
