@@ -4,7 +4,6 @@
 
 #include "framework/views/LayoutNesting.h"
 #include "framework/views/ViewNames.h"
-#include "framework/views/XMLLayoutBuilder.h"
 
 namespace DIDizozodor {
 
@@ -22,15 +21,14 @@ void* ChildLayout::QueryViewInterface(const wchar_t* name)
 
 void ChildLayout::InitView()
 {
-    if (xmlFile_.IsBlank())
+    if (xmlFile_.IsBlank() || loader_ == nullptr)
         return;
     // The new content is attached, and so initialised, inside this scope: a child layout in
     // it that names this file again counts as nested, and the nesting ends.
     LayoutNestingScope nesting;
     if (!nesting.Allowed())
         return;
-    XMLLayoutBuilder builder;
-    std::unique_ptr<BaseView> content = builder.LoadLayout(xmlFile_.Text(), nullptr, GetHost());
+    std::unique_ptr<BaseView> content = loader_(xmlFile_.Text(), GetHost());
     if (content == nullptr) {
         RemoveAllChildren();
         return;

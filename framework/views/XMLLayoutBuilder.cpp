@@ -8,6 +8,7 @@
 #include "framework/resources/ResourceBytes.h"
 #include "framework/resources/SkinSource.h"
 #include "framework/views/BaseView.h"
+#include "framework/views/ChildLayout.h"
 #include "framework/views/IViewContainer.h"
 #include "framework/views/IXMLLayoutBuilderCallback.h"
 #include "framework/views/LayoutHostSettings.h"
@@ -25,6 +26,14 @@ constexpr wchar_t kByteOrderMark = 0xFEFF;
 constexpr wchar_t kNestedTooDeeply[] = L"Layouts nested too deeply";
 constexpr wchar_t kNoResource[] = L"Could not find resource";
 constexpr wchar_t kNoRootElement[] = L"No root element";
+
+// How a child layout made here reads its file: as a layout of its own, without the
+// application's tags.
+std::unique_ptr<BaseView> LoadChildLayoutFile(const wchar_t* file, ViewHost* host)
+{
+    XMLLayoutBuilder builder;
+    return builder.LoadLayout(file, nullptr, host);
+}
 
 int32_t ReadNumber(const wchar_t* value)
 {
@@ -267,9 +276,12 @@ BaseView* XMLLayoutBuilder::BuildInclude(const MarkupNode& element, ViewHost* ho
 
 std::unique_ptr<BaseView> XMLLayoutBuilder::CreateView(const wchar_t* tag)
 {
-    if (std::unique_ptr<BaseView> view = CreateLayoutTagView(tag))
-        return view;
-    return callback_ != nullptr ? callback_->CreateCustomView(tag) : nullptr;
+    std::unique_ptr<BaseView> view = CreateLayoutTagView(tag);
+    if (view == nullptr)
+        return callback_ != nullptr ? callback_->CreateCustomView(tag) : nullptr;
+    if (auto* child = static_cast<ChildLayout*>(view->QueryViewInterface(ViewInterfaceName::kChildLayout)))
+        child->SetLoader(&LoadChildLayoutFile);
+    return view;
 }
 
 void XMLLayoutBuilder::ApplyAttributes(const MarkupNode& element, BaseView& view, ViewHost* host)
