@@ -86,6 +86,42 @@ LRESULT KorvelAudioSettingFrameWnd::HandleWindowMessage(UINT message, WPARAM wPa
     LRESULT result = 0;
     if (tray_.HandleMessage(message, wParam, lParam, result))
         return result;
+    // The private messages end here, with 0. WM_CLOSE, WM_DESTROY and the timers that are not
+    // ours are only watched and go on to the base.
+    switch (message) {
+    case kMsgShowExisting:
+        WindowCommands::ShowAndActivate(Handle());
+        return 0;
+    case kMsgSettingsChanged:
+        RefreshAllControls(settings_.record());
+        return 0;
+    case kMsgEndpointVolumeChanged:
+        RefreshVolumeControls(settings_.record());
+        return 0;
+    case kMsgDefaultDeviceChanged:
+        OnDefaultDeviceMessage();
+        return 0;
+    case kMsgPostureChanged:
+        ShowPosture(static_cast<int>(wParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam != kAfterFirstPaintTimer)
+            break;
+        OnFirstPaintTimer();
+        return 0;
+    case WM_CLOSE:
+        // No report may be posted to a window on its way out, and the worker writes into the
+        // meter: both stop before the default processing destroys the window.
+        ClearListeners();
+        StopSpectrum();
+        break;
+    case WM_DESTROY:
+        // A destroy without a close first (the loop ended some other way) stops the worker too.
+        StopSpectrum();
+        break;
+    default:
+        break;
+    }
     return WindowBase::HandleWindowMessage(message, wParam, lParam);
 }
 
@@ -231,22 +267,6 @@ void KorvelAudioSettingFrameWnd::AddTrayIcon()
     tray_.AddTrayIcon(Handle());
 }
 
-LRESULT KorvelAudioSettingFrameWnd::HandleClose(UINT, WPARAM, LPARAM, bool& handled)
-{
-    ClearListeners();
-    StopSpectrum();
-    handled = false;
-    return 0;
-}
-
-LRESULT KorvelAudioSettingFrameWnd::HandleDestroy(UINT, WPARAM, LPARAM, bool& handled)
-{
-    // A destroy without a close first (the loop ended some other way) stops the worker too.
-    StopSpectrum();
-    handled = false;
-    return 0;
-}
-
 void KorvelAudioSettingFrameWnd::OnSystemButtonClick(Notification& notification)
 {
     // The close button hides: the panel keeps running and is quit from the tray.
@@ -260,38 +280,18 @@ bool KorvelAudioSettingFrameWnd::OnDefaultKey(WPARAM key)
     return WindowCommands::HandleDefaultKey(Handle(), key);
 }
 
-LRESULT KorvelAudioSettingFrameWnd::HandleOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+void KorvelAudioSettingFrameWnd::OnFirstPaintTimer()
 {
-    switch (message) {
-    case WM_TIMER:
-        if (wParam != kAfterFirstPaintTimer)
-            return WindowBase::HandleOtherMessage(message, wParam, lParam, handled);
-        ::KillTimer(Handle(), kAfterFirstPaintTimer);
-        SetWindowIcons(kPanelIconResource);
-        AddTrayIcon();
-        break;
-    case kMsgShowExisting:
-        WindowCommands::ShowAndActivate(Handle());
-        break;
-    case kMsgSettingsChanged:
-        RefreshAllControls(settings_.record());
-        break;
-    case kMsgEndpointVolumeChanged:
-        RefreshVolumeControls(settings_.record());
-        break;
-    case kMsgDefaultDeviceChanged:
-        if (endpoint_)
-            endpoint_->BindDefaultEndpoint();
-        RefreshVolumeControls(settings_.record());
-        break;
-    case kMsgPostureChanged:
-        ShowPosture(static_cast<int>(wParam));
-        break;
-    default:
-        return WindowBase::HandleOtherMessage(message, wParam, lParam, handled);
-    }
-    handled = true;
-    return 0;
+    ::KillTimer(Handle(), kAfterFirstPaintTimer);
+    SetWindowIcons(kPanelIconResource);
+    AddTrayIcon();
+}
+
+void KorvelAudioSettingFrameWnd::OnDefaultDeviceMessage()
+{
+    if (endpoint_)
+        endpoint_->BindDefaultEndpoint();
+    RefreshVolumeControls(settings_.record());
 }
 
 void KorvelAudioSettingFrameWnd::OnAudioProcessSettingChanged(const AudioProcessSettingRecord&)

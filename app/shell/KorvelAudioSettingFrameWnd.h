@@ -50,9 +50,6 @@ public:
     DIDizozodor::UIString SkinFileName() const override;
     DIDizozodor::SkinKind SkinSourceKind() const override;
     const wchar_t* SkinResourceName() const override;
-    LRESULT HandleClose(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
-    LRESULT HandleDestroy(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
-    LRESULT HandleOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
     void OnNotification(DIDizozodor::Notification& notification) override;
     // "Spectrum", "KVSlider" and "KVOption" in any letter case; none for any other tag.
@@ -89,6 +86,8 @@ private:
     void StopSpectrum();
     void ClearListeners();
     void AddTrayIcon();
+    void OnFirstPaintTimer();
+    void OnDefaultDeviceMessage();
 
     void RefreshAllControls(const AudioProcessSettingRecord& record);
     void RefreshModeOptions(const AudioProcessSettingRecord& record);
