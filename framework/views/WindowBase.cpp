@@ -6,6 +6,7 @@
 
 #include "framework/views/BaseView.h"
 #include "framework/views/Notification.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/NotifyMap.h"
 
 namespace DIDizozodor {
@@ -122,7 +123,7 @@ const wchar_t* WindowBase::SkinResourceName() const
 const NotifyMap* WindowBase::GetNotifyMap() const
 {
     static const NotifyMapEntry kEntries[] = {
-        NotifyOn<&WindowBase::OnSystemButtonClick>(L"click"),
+        NotifyOn<&WindowBase::OnSystemButtonClick>(NotificationKind::kClick),
     };
     static const NotifyMap kMap = MakeNotifyMap(CNotifyPump::GetNotifyMap(), kEntries);
     return &kMap;
