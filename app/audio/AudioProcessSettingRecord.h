@@ -8,6 +8,23 @@
 constexpr int kEqBandCount = 10;
 constexpr int kSettingFieldCount = 16;
 
+// The listening modes as the engine numbers them in "Mode".
+enum class ListeningMode : int32_t {
+    Music = 0,
+    Movie = 1,
+    Game = 2,
+    Voice = 3,
+};
+constexpr int kListeningModeCount = 4;
+
+// Virtual surround exists in the movie and game modes only; a stored mode that is none of the
+// four (another program may write anything) has none.
+constexpr bool HasVirtualSurround(int32_t storedMode)
+{
+    return storedMode == static_cast<int32_t>(ListeningMode::Movie)
+        || storedMode == static_cast<int32_t>(ListeningMode::Game);
+}
+
 struct AudioProcessSettingRecord {
     int32_t switchOn = 0;
     int32_t mode = 0;

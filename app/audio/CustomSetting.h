@@ -7,19 +7,8 @@
 
 #include "app/audio/CRegistryHelper.h"
 #include "app/audio/ListenerSlot.h"
+#include "app/audio/Posture.h"
 #include "app/audio/RegistryKeyWatcher.h"
-
-// The ids stored in "Mode". Mind the order: 2 is tablet and 3 is stand.
-enum class Posture : int {
-    Unknown = 0,
-    Laptop = 1,
-    Tablet = 2,
-    Stand = 3,
-    Tent = 4,
-};
-
-// Unknown for every id but the four postures.
-Posture PostureFromId(int postureId);
 
 // HKEY_LOCAL_MACHINE "SOFTWARE\Quenby\FoldaMode".
 RegistryLocation PostureLocation();

@@ -1,40 +1,29 @@
 #pragma once
 
-// The panel's only top-level window: a skinned window of the framework that owns every
-// application object (settings store, posture watcher, endpoint volume, captions, the shared
-// sample block and the spectrum thread), binds the layout's views by name, makes the layout's
-// three custom views and hears all four change sources. The sources report on their own
-// threads; here they only post a message, so all the work happens on the window thread.
+// The panel's only top-level window: a skinned window of the framework that composes the
+// panel's parts. The engine's sources (settings, posture, endpoint volume) report to it by
+// private messages; the settings panel binds the layout's controls and applies their rules;
+// the tray, the captions and the level meter's worker complete it. It makes the layout's three
+// custom views and handles its own messages in one place, before the window base's handling.
 
 #include <windows.h>
 
 #include <memory>
-#include <optional>
 
-#include "app/audio/AudioEndpointVolumeCallback.h"
-#include "app/audio/AudioProcessSetting.h"
-#include "app/audio/CustomSetting.h"
-#include "app/audio/EndpointVolumeControl.h"
-#include "app/audio/MMNotificationClient.h"
-#include "app/shell/LabelTranslations.h"
-#include "app/shell/PanelTray.h"
-#include "app/shell/SystemTrayShell.h"
-#include "app/spectrum/SharedFrameBlock.h"
-#include "app/spectrum/SpectrumThread.h"
 #include "framework/views/WindowBase.h"
 
-namespace DIDizozodor {
-class OptionView;
-class SliderView;
-class VerticalLayout;
-} // namespace DIDizozodor
+class EngineSources;
+class ICoreAudioPlatform;
+class LabelTranslations;
+class PanelTray;
+class SettingsPanel;
+class SpectrumThread;
 class SpectrumUI;
+class SystemTrayShell;
+struct RegistryLocation;
+struct SharedFrameBlock;
 
-class KorvelAudioSettingFrameWnd : public DIDizozodor::WindowBase,
-                                   public IAudioProcessSettingChangedListener,
-                                   public ICustomSettingChangedListener,
-                                   public IAudioEndpointVolumeChangedNotificationCallback,
-                                   public IMMNotificationClientChangedNotificationCallback {
+class KorvelAudioSettingFrameWnd : public DIDizozodor::WindowBase {
 public:
     KorvelAudioSettingFrameWnd();
     // Stops and joins the spectrum thread and destroys a window still open before anything
@@ -50,22 +39,15 @@ public:
     DIDizozodor::UIString SkinFileName() const override;
     DIDizozodor::SkinKind SkinSourceKind() const override;
     const wchar_t* SkinResourceName() const override;
-    LRESULT HandleClose(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
-    LRESULT HandleDestroy(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
-    LRESULT HandleOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
+    // The panel's rules first, then the window base's routing (the system buttons).
     void OnNotification(DIDizozodor::Notification& notification) override;
     // "Spectrum", "KVSlider" and "KVOption" in any letter case; none for any other tag.
     std::unique_ptr<DIDizozodor::BaseView> CreateCustomView(const wchar_t* tagName) override;
 
-    void OnAudioProcessSettingChanged(const AudioProcessSettingRecord& record) override;
-    void OnCustomSettingChanged(int postureId) override;
-    void OnEndpointVolumeChanged(unsigned percent) override;
-    void OnDefaultDeviceChanged(EDataFlow flow, ERole role, LPCWSTR deviceId) override;
-
     // For tests and the start-up check: whether the meter's worker runs.
-    bool IsSpectrumRunning() const { return spectrumThread_ && spectrumThread_->IsRunning(); }
-    const PanelTray& Tray() const { return tray_; }
+    bool IsSpectrumRunning() const;
+    const PanelTray& Tray() const;
 
 protected:
     // Settings and posture watched elsewhere than at the engine's and the PC maker's keys.
@@ -82,52 +64,20 @@ protected:
     virtual int PrimaryScreenWidth() const;
 
 private:
-    void BindViews();
-    void StartSources();
     void ApplyLabelTexts();
     void StartSpectrum();
     void StopSpectrum();
-    void ClearListeners();
-    void AddTrayIcon();
+    void OnFirstPaintTimer();
+    void OnDefaultDeviceChanged();
 
-    void RefreshAllControls(const AudioProcessSettingRecord& record);
-    void RefreshModeOptions(const AudioProcessSettingRecord& record);
-    void RefreshEqControls(const AudioProcessSettingRecord& record);
-    void RefreshVolumeControls(const AudioProcessSettingRecord& record);
-    void RefreshSurroundControls(const AudioProcessSettingRecord& record);
-    void ShowPosture(int postureId);
-    void OnSelectChanged(DIDizozodor::BaseView* source);
-    void OnValueChanged(DIDizozodor::BaseView* source);
-    void SaveSliderChange(const AudioProcessSettingRecord& base, const AudioProcessSettingRecord& changed);
-
-    // Borrowed from the view tree; any of them is none when the layout lacks it, and what
-    // needs a missing view is then left out.
-    DIDizozodor::OptionView* switchOption_ = nullptr;
-    DIDizozodor::OptionView* musicOption_ = nullptr;
-    DIDizozodor::OptionView* movieOption_ = nullptr;
-    DIDizozodor::OptionView* gameOption_ = nullptr;
-    DIDizozodor::OptionView* voiceOption_ = nullptr;
-    DIDizozodor::OptionView* eqOption_ = nullptr;
-    DIDizozodor::SliderView* eqSliders_[kEqBandCount] = {};
-    DIDizozodor::OptionView* volumeOption_ = nullptr;
-    DIDizozodor::SliderView* volumeSlider_ = nullptr;
-    DIDizozodor::OptionView* surroundOption_ = nullptr;
-    DIDizozodor::SliderView* surroundSlider_ = nullptr;
+    std::unique_ptr<SystemTrayShell> trayShell_;
+    std::unique_ptr<PanelTray> tray_;
+    std::unique_ptr<LabelTranslations> translations_;
+    std::unique_ptr<EngineSources> sources_;
+    std::unique_ptr<SettingsPanel> panel_;
+    // Borrowed from the view tree; none when the layout has no meter.
     SpectrumUI* spectrumView_ = nullptr;
-    DIDizozodor::BaseView* postureLayout_ = nullptr;
-    // Laptop, stand, tablet, tent.
-    DIDizozodor::OptionView* postureOptions_[4] = {};
-
-    SystemTrayShell trayShell_;
-    PanelTray tray_;
-    ICoreAudioPlatform& audio_;
-    // Made when the window is ready rather than with the object, so that the start-up's slow
-    // Core Audio work overlaps the window's creation (see CoreAudioPreload).
-    std::optional<EndpointVolumeControl> endpoint_;
-    LabelTranslations translations_;
-    AudioProcessSetting settings_;
-    CustomSetting posture_;
-    SharedFrameBlock frameBlock_;
+    std::unique_ptr<SharedFrameBlock> frameBlock_;
     // After the block, so that the worker is joined before the block is unmapped.
     std::unique_ptr<SpectrumThread> spectrumThread_;
 };

@@ -184,7 +184,7 @@ LRESULT CEditWnd::Route(UINT message, WPARAM wParam, LPARAM lParam)
                 // wrapper is touched after it.
                 EditView* owner = owner_;
                 if (ViewHost* host = owner->GetHost())
-                    host->RaiseNotification(owner, EditNotification::kReturn);
+                    host->RaiseNotification(owner, NotificationKind::kReturn);
             }
             return 0;
         }
@@ -312,7 +312,7 @@ void CEditWnd::OnTextChanged()
     if (host->IsPerPixelLayered())
         owner->InvalidateView();
     // Last: the listener may move the focus, hide or delete the view.
-    host->RaiseNotification(owner, EditNotification::kTextChanged);
+    host->RaiseNotification(owner, NotificationKind::kTextChanged);
 }
 
 LRESULT CEditWnd::OnControlColor(HDC dc)

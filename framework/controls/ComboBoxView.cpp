@@ -90,7 +90,7 @@ bool ComboBoxView::ActivateView()
     // Raised while the rows are still the box's, so rows a listener adds go into the list.
     if (ViewHost* host = GetHost()) {
         DeathWatch watch(deathWatch_);
-        host->RaiseNotification(this, ComboNotification::kDropDown);
+        host->RaiseNotification(this, NotificationKind::kDropDown);
         if (watch.ObjectDied())
             return false;
     }

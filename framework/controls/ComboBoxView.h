@@ -16,17 +16,12 @@
 #include "framework/core/portable/DeathWatch.h"
 #include "framework/core/portable/UIString.h"
 #include "framework/render/ImageDescriptor.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewContainer.h"
 
 namespace DIDizozodor {
 
 class CComboWnd;
-
-namespace ComboNotification {
-inline constexpr wchar_t kDropDown[] = L"dropdown";
-// WParam the new index (-1 as uintptr_t when the selection was cleared), LParam the previous.
-inline constexpr wchar_t kItemSelect[] = L"itemselect";
-} // namespace ComboNotification
 
 class ComboBoxView : public ViewContainer, public IListOwnerUI, public IDropDownOwner {
 public:

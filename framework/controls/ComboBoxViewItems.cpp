@@ -172,7 +172,7 @@ bool ComboBoxView::SelectItem(int32_t index, bool takeFocus, bool notify)
 void ComboBoxView::RaiseSelectionChange(int32_t now, int32_t before)
 {
     if (ViewHost* host = GetHost())
-        host->RaiseNotification(this, ComboNotification::kItemSelect, static_cast<uintptr_t>(static_cast<intptr_t>(now)),
+        host->RaiseNotification(this, NotificationKind::kItemSelect, static_cast<uintptr_t>(static_cast<intptr_t>(now)),
                                 before);
 }
 

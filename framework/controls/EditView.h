@@ -13,16 +13,11 @@
 #include "framework/render/ImageDescriptor.h"
 #include "framework/views/IMessageFilterUI.h"
 #include "framework/views/LabelView.h"
+#include "framework/views/NotificationKinds.h"
 
 namespace DIDizozodor {
 
 class CEditWnd;
-
-// The notification texts, as listeners compare them.
-namespace EditNotification {
-inline constexpr wchar_t kReturn[] = L"return";
-inline constexpr wchar_t kTextChanged[] = L"textchanged";
-} // namespace EditNotification
 
 class EditView : public LabelView {
 public:

@@ -33,7 +33,7 @@ bool ListContainerElementView::ActivateView()
     if (!ViewContainer::ActivateView())
         return false;
     if (ViewHost* host = GetHost())
-        host->RaiseNotification(this, ListNotification::kItemActivate);
+        host->RaiseNotification(this, NotificationKind::kItemActivate);
     return true;
 }
 
@@ -83,7 +83,7 @@ void ListContainerElementView::HandleEvent(ViewEvent& event)
     case ViewEventKind::SecondaryPressed:
         if (IsEnabledState()) {
             if (ViewHost* host = GetHost())
-                host->RaiseNotification(this, ListNotification::kItemClick);
+                host->RaiseNotification(this, NotificationKind::kItemClick);
             // Only a row still listed after the listeners ran is selected.
             if (row_.IsListed())
                 (void)row_.Select(true, true);

@@ -35,7 +35,7 @@ bool ListElementView::ActivateView()
     if (!BaseView::ActivateView())
         return false;
     if (ViewHost* host = GetHost())
-        host->RaiseNotification(this, ListNotification::kItemActivate);
+        host->RaiseNotification(this, NotificationKind::kItemActivate);
     return true;
 }
 
@@ -58,7 +58,7 @@ void ListElementView::PressRow()
     if (!IsEnabledState())
         return;
     if (ViewHost* host = GetHost())
-        host->RaiseNotification(this, ListNotification::kItemClick);
+        host->RaiseNotification(this, NotificationKind::kItemClick);
     // A listener that removed or refilled the rows left this one without an owner (or at
     // another index): only a row still listed is selected, and by its index now.
     if (row_.IsListed())

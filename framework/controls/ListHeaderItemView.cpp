@@ -8,6 +8,7 @@
 #include "framework/render/portable/DecimalText.h"
 #include "framework/views/HostRenderer.h"
 #include "framework/views/HostText.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
@@ -144,7 +145,7 @@ void ListHeaderItemView::HandleEvent(ViewEvent& event)
         }
         SetState(kPushed, true);
         if (ViewHost* host = GetHost())
-            host->RaiseNotification(this, L"headerclick");
+            host->RaiseNotification(this, NotificationKind::kHeaderClick);
         return;
     }
     case ViewEventKind::PrimaryReleased:

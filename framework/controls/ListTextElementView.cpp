@@ -62,7 +62,7 @@ void ListTextElementView::HandleEvent(ViewEvent& event)
             const int32_t link = LinkAt(event.Point);
             if (link >= 0) {
                 if (ViewHost* host = GetHost())
-                    host->RaiseNotification(this, ListNotification::kLink, static_cast<uintptr_t>(link), 0);
+                    host->RaiseNotification(this, NotificationKind::kLink, static_cast<uintptr_t>(link), 0);
                 return;
             }
         }

@@ -260,7 +260,7 @@ bool ListView::SelectItem(int32_t index, bool takeFocus, bool notify)
         row->TakeFocus();
     if (notify) {
         if (ViewHost* host = GetHost())
-            host->RaiseNotification(this, ListNotification::kItemSelect, static_cast<uintptr_t>(index), old);
+            host->RaiseNotification(this, NotificationKind::kItemSelect, static_cast<uintptr_t>(index), old);
     }
     return true;
 }

@@ -11,20 +11,13 @@
 #include <cstdint>
 
 #include "framework/controls/ListInterfaces.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/VerticalLayout.h"
 
 namespace DIDizozodor {
 
 class ListBodyView;
 class ListHeaderView;
-
-namespace ListNotification {
-inline constexpr wchar_t kItemSelect[] = L"itemselect";     // WParam new index, LParam previous
-inline constexpr wchar_t kItemClick[] = L"itemclick";
-inline constexpr wchar_t kItemActivate[] = L"itemactivate";
-inline constexpr wchar_t kHeaderClick[] = L"headerclick";
-inline constexpr wchar_t kLink[] = L"link";                 // WParam the link's index
-} // namespace ListNotification
 
 class ListView : public VerticalLayout, public IListView {
 public:

@@ -11,17 +11,12 @@
 #include <cstdint>
 
 #include "framework/views/IMessageFilterUI.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewContainer.h"
 
 namespace DIDizozodor {
 
 class CTxtWinHost;
-
-// The notification texts, as listeners compare them.
-namespace RichEditNotification {
-inline constexpr wchar_t kReturn[] = L"return";
-inline constexpr wchar_t kTextChanged[] = L"textchanged";
-} // namespace RichEditNotification
 
 // The timer that blinks the caret the view draws itself in a per-pixel layered window.
 constexpr int kRichEditCaretTimer = 20;

@@ -225,7 +225,7 @@ HRESULT RichEditView::SendToTextServices(UINT message, WPARAM wParam, LPARAM lPa
     if (message == WM_KEYDOWN && LOWORD(wParam) == VK_RETURN) {
         if (!IsReturnWanted()) {
             if (ViewHost* host = GetHost())
-                host->RaiseNotification(this, RichEditNotification::kReturn);
+                host->RaiseNotification(this, NotificationKind::kReturn);
             return S_OK;
         }
         // Not every version of the text services breaks the line on Return without a window
@@ -253,7 +253,7 @@ void RichEditView::HandleTextNotification(DWORD code, void* data)
         return;
     if (code == EN_CHANGE) {
         if (!settingFromCode_)
-            host->RaiseNotification(this, RichEditNotification::kTextChanged);
+            host->RaiseNotification(this, NotificationKind::kTextChanged);
         return;
     }
     switch (code) {

@@ -124,7 +124,7 @@ void TreeNodeView::HandleEvent(ViewEvent& event)
     case ViewEventKind::PrimaryDoubleClicked:
         if (IsEnabledState()) {
             if (ViewHost* host = GetHost())
-                host->RaiseNotification(this, TreeNotification::kItemDoubleClick);
+                host->RaiseNotification(this, NotificationKind::kItemDoubleClick);
             InvalidateItem();
         }
         return;

@@ -12,6 +12,7 @@
 
 #include "framework/controls/ListContainerElementView.h"
 #include "framework/core/portable/PtrArray.h"
+#include "framework/views/NotificationKinds.h"
 
 namespace DIDizozodor {
 
@@ -20,10 +21,6 @@ class HorizontalLayout;
 class LabelView;
 class OptionView;
 class TreeView;
-
-namespace TreeNotification {
-inline constexpr wchar_t kItemDoubleClick[] = L"itemdbclick";
-} // namespace TreeNotification
 
 class TreeNodeView : public ListContainerElementView {
 public:

@@ -6,12 +6,11 @@
 #include "framework/controls/TreeNodeView.h"
 #include "framework/views/CheckBoxView.h"
 #include "framework/views/Notification.h"
+#include "framework/views/NotificationKinds.h"
 
 namespace DIDizozodor {
 
 namespace {
-
-constexpr wchar_t kSelectChanged[] = L"selectchanged";
 
 // The node a part of its strip belongs to: the part sits in the strip, the strip in the node.
 TreeNodeView* NodeOfPart(BaseView* part)
@@ -39,7 +38,7 @@ bool TreeView::CheckBoxNotified(void* notification)
 
 bool TreeView::OnFolderChanged(Notification& notification)
 {
-    if (!notification.Kind.SameAs(kSelectChanged))
+    if (!notification.Kind.SameAs(NotificationKind::kSelectChanged))
         return true;
     TreeNodeView* node = NodeOfPart(notification.Source);
     if (node != nullptr && node->OwnerTree() == this)
@@ -49,7 +48,7 @@ bool TreeView::OnFolderChanged(Notification& notification)
 
 bool TreeView::OnNodeDoubleClick(Notification& notification)
 {
-    if (!notification.Kind.SameAs(TreeNotification::kItemDoubleClick))
+    if (!notification.Kind.SameAs(NotificationKind::kItemDoubleClick))
         return false;
     TreeNodeView* node = AsTreeNode(notification.Source);
     if (node != nullptr && node->OwnerTree() == this)
@@ -68,7 +67,7 @@ void TreeView::SetNodeExpanded(TreeNodeView* node, bool expanded)
 
 bool TreeView::OnCheckBoxChanged(Notification& notification)
 {
-    if (!notification.Kind.SameAs(kSelectChanged) || passingChecksDown_)
+    if (!notification.Kind.SameAs(NotificationKind::kSelectChanged) || passingChecksDown_)
         return true;
     TreeNodeView* node = NodeOfPart(notification.Source);
     if (node != nullptr && node->OwnerTree() == this)

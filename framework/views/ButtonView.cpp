@@ -8,6 +8,7 @@
 #include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/DecimalText.h"
 #include "framework/resources/ImageEntry.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewFlags.h"
 #include "framework/views/ViewHost.h"
@@ -42,7 +43,7 @@ bool ButtonView::ActivateView()
     if (!LabelView::ActivateView())
         return false;
     if (ViewHost* host = GetHost())
-        host->RaiseNotification(this, L"click");
+        host->RaiseNotification(this, NotificationKind::kClick);
     return true;
 }
 
@@ -231,7 +232,7 @@ void ButtonView::HandleEvent(ViewEvent& event)
     case ViewEventKind::MenuRequested:
         if (WantsContextMenu()) {
             if (ViewHost* host = GetHost())
-                host->RaiseNotification(this, L"menu", event.WParam, event.LParam);
+                host->RaiseNotification(this, NotificationKind::kMenu, event.WParam, event.LParam);
         }
         return;
     case ViewEventKind::PointerEntered:

@@ -6,6 +6,7 @@
 #include "framework/core/portable/PtrArray.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/portable/ColorMath.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
 
@@ -162,7 +163,7 @@ void OptionView::SetSelected(bool selected, bool notify)
         if (!group_.IsBlank())
             DeselectOtherMembers(notify);
         if (notify)
-            host->RaiseNotification(this, L"selectchanged");
+            host->RaiseNotification(this, NotificationKind::kSelectChanged);
     }
     InvalidateView();
 }

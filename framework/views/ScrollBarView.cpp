@@ -6,6 +6,7 @@
 #include "framework/render/RectConversion.h"
 #include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/DecimalText.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewContainer.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
@@ -148,7 +149,7 @@ void ScrollBarView::SetScrollValue(int32_t value, bool notify)
     LayOutParts();
     InvalidateView();
     if (notify && GetHost() != nullptr)
-        GetHost()->RaiseNotification(this, L"scroll", static_cast<uintptr_t>(value_), previous, true);
+        GetHost()->RaiseNotification(this, NotificationKind::kScroll, static_cast<uintptr_t>(value_), previous, true);
 }
 
 void ScrollBarView::SetShowButton1(bool shown)

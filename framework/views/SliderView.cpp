@@ -139,7 +139,7 @@ void SliderView::OnPress(const ViewEvent& event)
     if (value == GetValue())
         return;
     StoreValue(value);
-    Raise(SliderNotification::kStartTracking);
+    Raise(NotificationKind::kSliderStartTracking);
     InvalidateView();
 }
 
@@ -152,9 +152,9 @@ void SliderView::OnRelease(const ViewEvent& event)
     if (IsEnabledState()) {
         if (!IsLostPress(event))
             StoreValue(ValueFromPoint(event.Point));
-        Raise(SliderNotification::kValueChanged);
+        Raise(NotificationKind::kValueChanged);
     }
-    Raise(SliderNotification::kStopTracking);
+    Raise(NotificationKind::kSliderStopTracking);
     trackState_ &= ~StateCaptured;
     InvalidateView();
 }
@@ -165,7 +165,7 @@ void SliderView::OnMove(const ViewEvent& event)
         return;
     StoreValue(ValueFromPoint(event.Point));
     if (immediate_)
-        Raise(SliderNotification::kValueChanged);
+        Raise(NotificationKind::kValueChanged);
     InvalidateView();
 }
 
@@ -177,7 +177,7 @@ bool SliderView::OnStep(const ViewEvent& event)
             return false;
         SetValue(SteppedValue(GetValue(), step_, direction == kWheelAway, StoredValueLimits()));
         // Also at a limit, so a listener hears every notch.
-        Raise(SliderNotification::kValueChanged);
+        Raise(NotificationKind::kValueChanged);
         return true;
     }
     if (event.Kind != ViewEventKind::KeyPressed || !IsEnabledState() || !AcceptsKeyboard())
@@ -203,7 +203,7 @@ bool SliderView::OnStep(const ViewEvent& event)
     }
     if (value != GetValue()) {
         SetValue(value);
-        Raise(SliderNotification::kValueChanged);
+        Raise(NotificationKind::kValueChanged);
     }
     return true;
 }

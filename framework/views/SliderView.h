@@ -11,19 +11,13 @@
 #include <cstdint>
 
 #include "framework/render/ImageDescriptor.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ProgressBarView.h"
 #include "framework/views/portable/InteractionState.h"
 
 namespace DIDizozodor {
 
 struct ViewEvent;
-
-// The notification texts, as listeners compare them ("stopt" as it has always been spelt).
-namespace SliderNotification {
-inline constexpr wchar_t kStartTracking[] = L"sliderstarttracking";
-inline constexpr wchar_t kValueChanged[] = L"valuechanged";
-inline constexpr wchar_t kStopTracking[] = L"sliderstopttracking";
-} // namespace SliderNotification
 
 class SliderView : public ProgressBarView {
 public:

@@ -4,14 +4,13 @@
 #include <cwchar>
 
 #include "framework/render/portable/DecimalText.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
 
 namespace DIDizozodor {
 
 namespace {
-
-constexpr wchar_t kTabSelect[] = L"tabselect";
 
 // A tree being built is attached to its host only while its attributes are applied: the
 // host must not be left holding one of its views as the focus.
@@ -169,7 +168,7 @@ bool TabLayout::SelectPage(int32_t index, bool notify)
         if (live)
             host->MoveFocus(true);
         if (notify)
-            host->RaiseNotification(this, kTabSelect, static_cast<uintptr_t>(index), previous);
+            host->RaiseNotification(this, NotificationKind::kTabSelect, static_cast<uintptr_t>(index), previous);
     }
     return true;
 }

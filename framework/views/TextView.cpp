@@ -2,6 +2,7 @@
 
 #include "framework/views/HostRenderer.h"
 #include "framework/views/HostText.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewFlags.h"
 #include "framework/views/ViewHost.h"
@@ -90,7 +91,7 @@ void TextView::HandleEvent(ViewEvent& event)
             const int link = LinkAt(event.Point);
             if (link >= 0) {
                 if (ViewHost* host = GetHost())
-                    host->RaiseNotification(this, L"link", static_cast<uintptr_t>(link), 0);
+                    host->RaiseNotification(this, NotificationKind::kLink, static_cast<uintptr_t>(link), 0);
                 return;
             }
         }

@@ -6,6 +6,7 @@
 
 #include "framework/views/BaseView.h"
 #include "framework/views/Notification.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/NotifyMap.h"
 
 namespace DIDizozodor {
@@ -48,36 +49,22 @@ uint32_t WindowBase::ClassStyle() const
 
 LRESULT WindowBase::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    bool handled = true;
     LRESULT result = 0;
     switch (message) {
-    case WM_CREATE: result = HandleCreate(message, wParam, lParam, handled); break;
-    case WM_DESTROY: result = HandleDestroy(message, wParam, lParam, handled); break;
-    case WM_SIZE: result = HandleSize(message, wParam, lParam, handled); break;
-    case WM_SETFOCUS: result = HandleSetFocus(message, wParam, lParam, handled); break;
-    case WM_KILLFOCUS: result = HandleKillFocus(message, wParam, lParam, handled); break;
-    case WM_CLOSE: result = HandleClose(message, wParam, lParam, handled); break;
-    case WM_GETMINMAXINFO: result = HandleGetMinMaxInfo(message, wParam, lParam, handled); break;
-    case WM_NCCALCSIZE: result = HandleNcCalcSize(message, wParam, lParam, handled); break;
-    case WM_NCHITTEST: result = HandleNcHitTest(message, wParam, lParam, handled); break;
-    case WM_NCPAINT: result = HandleNcPaint(message, wParam, lParam, handled); break;
-    case WM_NCACTIVATE: result = HandleNcActivate(message, wParam, lParam, handled); break;
-    case WM_KEYDOWN: result = HandleKeyDown(message, wParam, lParam, handled); break;
-    case WM_CHAR: result = HandleChar(message, wParam, lParam, handled); break;
-    case WM_SYSCOMMAND: result = HandleSysCommand(message, wParam, lParam, handled); break;
-    case WM_MOUSEMOVE: result = HandleMouseMove(message, wParam, lParam, handled); break;
-    case WM_LBUTTONDOWN: result = HandleLButtonDown(message, wParam, lParam, handled); break;
-    case WM_LBUTTONUP: result = HandleLButtonUp(message, wParam, lParam, handled); break;
-    case WM_MOUSEWHEEL: result = HandleMouseWheel(message, wParam, lParam, handled); break;
-    case WM_MOUSEHOVER: result = HandleMouseHover(message, wParam, lParam, handled); break;
-    default: handled = false; break;
+    case WM_CREATE: return HandleCreate(lParam);
+    case WM_NCCALCSIZE: return HandleNcCalcSize(lParam);
+    case WM_NCHITTEST: return HandleNcHitTest(lParam);
+    // There is no frame left to paint.
+    case WM_NCPAINT: return 0;
+    case WM_SYSCOMMAND: return HandleSysCommand(wParam, lParam);
+    case WM_NCACTIVATE:
+        if (HandleNcActivate(wParam, result))
+            return result;
+        break;
+    case WM_SIZE: HandleSize(); break;
+    case WM_GETMINMAXINFO: HandleGetMinMaxInfo(lParam); break;
+    default: break;
     }
-    if (handled)
-        return result;
-
-    result = HandleOtherMessage(message, wParam, lParam, handled);
-    if (handled)
-        return result;
     if (host_.RouteWindowMessage(message, wParam, lParam, result))
         return result;
     return CWindowWnd::HandleWindowMessage(message, wParam, lParam);
@@ -133,88 +120,10 @@ const wchar_t* WindowBase::SkinResourceName() const
     return nullptr;
 }
 
-LRESULT WindowBase::HandleClose(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleDestroy(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleNcPaint(UINT, WPARAM, LPARAM, bool&)
-{
-    // There is no frame left to paint.
-    return 0;
-}
-
-LRESULT WindowBase::HandleMouseWheel(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleMouseHover(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleChar(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleKeyDown(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleKillFocus(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleSetFocus(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleLButtonDown(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleLButtonUp(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleMouseMove(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
-LRESULT WindowBase::HandleOtherMessage(UINT, WPARAM, LPARAM, bool& handled)
-{
-    handled = false;
-    return 0;
-}
-
 const NotifyMap* WindowBase::GetNotifyMap() const
 {
     static const NotifyMapEntry kEntries[] = {
-        NotifyOn<&WindowBase::OnSystemButtonClick>(L"click"),
+        NotifyOn<&WindowBase::OnSystemButtonClick>(NotificationKind::kClick),
     };
     static const NotifyMap kMap = MakeNotifyMap(CNotifyPump::GetNotifyMap(), kEntries);
     return &kMap;

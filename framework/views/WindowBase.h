@@ -47,6 +47,9 @@ public:
     ~WindowBase() override;
 
     uint32_t ClassStyle() const override;
+    // The one message path: the frame messages the base replaces, then the host, then default
+    // processing. A derived window overrides this, handles its own messages in one switch and
+    // hands every other message (and those it only watches, such as WM_CLOSE) to this once.
     LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnWindowGone(HWND window) override;
 
@@ -68,29 +71,6 @@ public:
     // A resource name, or an id in MAKEINTRESOURCEW form; none by default.
     virtual const wchar_t* SkinResourceName() const;
 
-    // Message handlers: each sets `handled` to false to let the message go on to
-    // HandleOtherMessage, the host and default processing.
-    virtual LRESULT HandleClose(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleDestroy(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleNcActivate(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleNcCalcSize(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleNcPaint(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleNcHitTest(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleGetMinMaxInfo(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleMouseWheel(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleMouseHover(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleSize(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleChar(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleSysCommand(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleCreate(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleKeyDown(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleKillFocus(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleSetFocus(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    virtual LRESULT HandleMouseMove(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    // The hook for the application's own messages; every message no handler above kept.
-    virtual LRESULT HandleOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     // The window's style without the caption.
     virtual uint32_t WindowStyleFilter() const;
 
@@ -113,6 +93,17 @@ protected:
     ViewHost host_;
 
 private:
+    // The messages whose default handling the base replaces. Those that answer void leave the
+    // message to the host and default processing as well.
+    LRESULT HandleCreate(LPARAM lParam);
+    LRESULT HandleNcHitTest(LPARAM lParam);
+    LRESULT HandleNcCalcSize(LPARAM lParam);
+    // Not handled while iconic: the system draws the icon's caption.
+    bool HandleNcActivate(WPARAM wParam, LRESULT& result);
+    LRESULT HandleSysCommand(WPARAM wParam, LPARAM lParam);
+    void HandleSize();
+    void HandleGetMinMaxInfo(LPARAM lParam);
+
     // Sets the skin location for this window's kind; false when the embedded archive cannot be had.
     bool SelectSkinSource();
     std::unique_ptr<BaseView> BuildTree();

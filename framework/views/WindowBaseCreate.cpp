@@ -88,7 +88,7 @@ void WindowBase::ReportLoadFailureAndExit()
     ::ExitProcess(1);
 }
 
-LRESULT WindowBase::HandleCreate(UINT, WPARAM, LPARAM lParam, bool& handled)
+LRESULT WindowBase::HandleCreate(LPARAM lParam)
 {
     RECT client = {};
     ::GetClientRect(hwnd_, &client);
@@ -109,7 +109,6 @@ LRESULT WindowBase::HandleCreate(UINT, WPARAM, LPARAM lParam, bool& handled)
     host_.AddListener(this);
     PlaceUnplacedWindow(reinterpret_cast<const CREATESTRUCTW*>(lParam));
     OnWindowReady();
-    handled = true;
     return 0;
 }
 

@@ -36,7 +36,7 @@ MONITORINFO NearestMonitor(HWND window)
 
 } // namespace
 
-LRESULT WindowBase::HandleNcHitTest(UINT, WPARAM, LPARAM lParam, bool&)
+LRESULT WindowBase::HandleNcHitTest(LPARAM lParam)
 {
     POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     ::ScreenToClient(hwnd_, &point);
@@ -68,13 +68,11 @@ LRESULT WindowBase::HandleNcHitTest(UINT, WPARAM, LPARAM lParam, bool&)
     return HTCLIENT;
 }
 
-LRESULT WindowBase::HandleSize(UINT, WPARAM, LPARAM, bool& handled)
+void WindowBase::HandleSize()
 {
-    // The host lays the tree out for the new size too.
-    handled = false;
     const SIZE corner = host_.CornerEllipse();
     if (::IsIconic(hwnd_) || (corner.cx == 0 && corner.cy == 0))
-        return 0;
+        return;
     RECT window = {};
     ::GetWindowRect(hwnd_, &window);
     ::OffsetRect(&window, -window.left, -window.top);
@@ -82,10 +80,9 @@ LRESULT WindowBase::HandleSize(UINT, WPARAM, LPARAM, bool& handled)
     // The system owns a region it accepted; one it refused is still ours to delete.
     if (region && ::SetWindowRgn(hwnd_, region.get(), TRUE) != 0)
         (void)region.release();
-    return 0;
 }
 
-LRESULT WindowBase::HandleNcCalcSize(UINT, WPARAM, LPARAM lParam, bool&)
+LRESULT WindowBase::HandleNcCalcSize(LPARAM lParam)
 {
     if (!::IsZoomed(hwnd_) || lParam == 0)
         return 0;
@@ -97,22 +94,20 @@ LRESULT WindowBase::HandleNcCalcSize(UINT, WPARAM, LPARAM lParam, bool&)
     return WVR_HREDRAW | WVR_VREDRAW;
 }
 
-LRESULT WindowBase::HandleNcActivate(UINT, WPARAM wParam, LPARAM, bool& handled)
+bool WindowBase::HandleNcActivate(WPARAM wParam, LRESULT& result)
 {
-    if (::IsIconic(hwnd_)) {
-        handled = false;
-        return 0;
-    }
+    if (::IsIconic(hwnd_))
+        return false;
     // No caption to repaint in its active or inactive look.
-    return wParam == 0 ? 1 : 0;
+    result = wParam == 0 ? 1 : 0;
+    return true;
 }
 
-LRESULT WindowBase::HandleGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, bool& handled)
+void WindowBase::HandleGetMinMaxInfo(LPARAM lParam)
 {
     // The host then applies the layout's own minimum and maximum track sizes.
-    handled = false;
     if (lParam == 0)
-        return 0;
+        return;
     MINMAXINFO& info = *reinterpret_cast<MINMAXINFO*>(lParam);
     const MONITORINFO monitor = NearestMonitor(hwnd_);
     const RECT& work = monitor.rcWork;
@@ -122,17 +117,16 @@ LRESULT WindowBase::HandleGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, bool& handl
     info.ptMaxSize = info.ptMaxTrackSize;
     const SIZE minimum = host_.MinTrackSize();
     info.ptMinTrackSize = POINT{minimum.cx, minimum.cy};
-    return 0;
 }
 
-LRESULT WindowBase::HandleSysCommand(UINT message, WPARAM wParam, LPARAM lParam, bool&)
+LRESULT WindowBase::HandleSysCommand(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == SC_CLOSE) {
         Send(WM_CLOSE);
         return 0;
     }
     const bool wasMaximized = ::IsZoomed(hwnd_) != FALSE;
-    const LRESULT result = CWindowWnd::HandleWindowMessage(message, wParam, lParam);
+    const LRESULT result = CWindowWnd::HandleWindowMessage(WM_SYSCOMMAND, wParam, lParam);
     if (hwnd_ != nullptr && (::IsZoomed(hwnd_) != FALSE) != wasMaximized)
         SwapMaximizeButtons(wasMaximized);
     return result;

@@ -12,6 +12,8 @@
 #include "app/shell/KorvelAudioSettingFrameWnd.h"
 #include "app/shell/PanelLayoutChoice.h"
 #include "app/shell/PanelMessages.h"
+#include "app/shell/PanelTray.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/OptionView.h"
 #include "framework/views/SliderView.h"
 #include "framework/views/ViewNames.h"
@@ -191,9 +193,9 @@ TEST_F(MainWindowTest, StoredStateIsShownBeforeTheWindowFirstIs)
     EXPECT_TRUE(Option(window, L"option_tarsa_stand")->QuerySelected());
     EXPECT_TRUE(window.Host().FindViewByName(L"verticallayout_tarsa_mode")->IsShown());
 
-    // A change made elsewhere arrives through the watcher and its message.
+    // A change made elsewhere arrives as the watcher reports it: a posted message.
     posture_.SetDword(L"Mode", 0);
-    window.OnCustomSettingChanged(0);
+    ::PostMessageW(window.Handle(), kMsgPostureChanged, 0, 0);
     PumpPending();
     EXPECT_FALSE(window.Host().FindViewByName(L"verticallayout_tarsa_mode")->IsShown());
     ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
@@ -267,4 +269,61 @@ TEST_F(MainWindowTest, CustomTagsInAnyLetterCase)
     EXPECT_EQ(nullptr, window.CreateCustomView(L"Slider"));
     EXPECT_EQ(nullptr, window.CreateCustomView(nullptr));
     ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainWindowTest, AnEqualiserSliderWritesTheBandOfItsNameWhateverItsTagOrParent)
+{
+    // Skins whose tags do not follow the names, or whose sliders sit in a layout of another
+    // name: the slider dragged is the band written, and no other.
+    const struct {
+        const char* parentName;
+        bool tagsReversed;
+    } kSkins[] = {
+        {"titlelayout_eq", true},
+        {"equaliser_bands", false},
+    };
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"korvel_panel_shuffled_eq.xml";
+    AudioProcessSettingRecord stored = StartSettingsRecord();
+    stored.switchOn = 1;
+    stored.eqOn = 1;
+    for (const auto& skin : kSkins) {
+        SCOPED_TRACE(skin.parentName);
+        FILE* file = _wfopen(path.c_str(), L"wb");
+        ASSERT_NE(nullptr, file);
+        std::fprintf(file, "<Window size=\"400,300\"><HorizontalLayout name=\"%s\">", skin.parentName);
+        for (int band = 0; band < kEqBandCount; ++band)
+            std::fprintf(file, "<KVSlider name=\"slider_eq_%d\" range=\"-6,6\" value=\"0\" tag=\"%d\" width=\"24\"/>",
+                         band + 1, skin.tagsReversed ? kEqBandCount - 1 - band : band);
+        std::fputs("</HorizontalLayout></Window>", file);
+        std::fclose(file);
+        ViewHost::SetSkinFolder(folder);
+
+        for (int band : {0, 2, 9}) {
+            SCOPED_TRACE(band);
+            WriteSettings(stored);
+            TestPanelWindow window(settings_, posture_, 1920, L"korvel_panel_shuffled_eq.xml");
+            ASSERT_NE(nullptr, window.CreateNative(nullptr, L"", kHiddenPanelStyle, WS_EX_WINDOWEDGE, CW_USEDEFAULT,
+                                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT));
+            PumpPending();
+            wchar_t name[32];
+            std::swprintf(name, 32, L"slider_eq_%d", band + 1);
+            SliderView* slider = Slider(window, name);
+            ASSERT_NE(nullptr, slider);
+            slider->SetValue(5);
+            window.Host().RaiseNotification(slider, NotificationKind::kValueChanged);
+
+            AudioProcessSettingRecord expected = stored;
+            expected.eqGains[band] = 5;
+            for (int field = 0; field < kSettingFieldCount; ++field) {
+                int32_t value = 0;
+                EXPECT_TRUE(settings_.ReadDword(SettingValueName(field), value)) << field;
+                EXPECT_EQ(SettingField(expected, field), value) << SettingValueName(field);
+            }
+            ::SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+        }
+    }
+    ViewHost::SetSkinFolder(L"");
+    ::DeleteFileW(path.c_str());
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/audio/AudioSettingsRegistry.h"
+#include "app/audio/CoreAudioPlatform.h"
 #include "app/shell/KorvelAudioSettingFrameWnd.h"
 #include "framework/views/OptionView.h"
 #include "framework/views/SliderView.h"

@@ -119,11 +119,11 @@ TEST_F(ListTest, ASeparatorDragCountsEveryMoveFromTheWidthAtThePress)
     ViewEvent release = ItemEvent(item, ViewEventKind::PrimaryReleased, -300);
     item->HandleEvent(release);
     EXPECT_EQ(0u, item->HeaderState() & ListHeaderItemView::kDragging);
-    EXPECT_EQ(0, log.CountOf(ListNotification::kHeaderClick));
+    EXPECT_EQ(0, log.CountOf(NotificationKind::kHeaderClick));
     // A press away from the separator is a header click.
     ViewEvent click = ItemEvent(item, ViewEventKind::PrimaryPressed, 4);
     item->HandleEvent(click);
-    EXPECT_EQ(1, log.CountOf(ListNotification::kHeaderClick));
+    EXPECT_EQ(1, log.CountOf(NotificationKind::kHeaderClick));
 }
 
 } // namespace

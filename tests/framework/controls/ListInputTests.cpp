@@ -43,7 +43,7 @@ TEST_F(ListInputTest, AClickSelectsAfterItemClickAndKeysMoveTheSelectionOn)
 {
     RealPointer pointer;
     ASSERT_TRUE(pointer.MoveTo(RowPoint(2)).Press().Release().Send());
-    ASSERT_TRUE(PumpUntil([&] { return log.CountOf(ListNotification::kItemSelect) == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return log.CountOf(NotificationKind::kItemSelect) == 1; }));
     EXPECT_EQ((std::vector<std::wstring>{L"itemclick", L"itemselect"}), log.Kinds());
     EXPECT_EQ(2, list->SelectedIndex());
     EXPECT_EQ(Row(2), host.FocusView());
@@ -84,7 +84,7 @@ TEST_F(ListInputTest, DraggingAColumnSeparatorResizesTheColumn)
     ASSERT_TRUE(PumpUntil([&] { return (first->HeaderState() & ListHeaderItemView::kDragging) == 0; }));
     Layout();
     EXPECT_EQ(120, list->ListInfo()->columnRects[0].right - list->ListInfo()->columnRects[0].left);
-    EXPECT_EQ(0, log.CountOf(ListNotification::kHeaderClick));
+    EXPECT_EQ(0, log.CountOf(NotificationKind::kHeaderClick));
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(ListTest, HidingTheSelectedRowClearsTheSelectionWithoutANotification)
     Row(1)->SetShown(false);
     EXPECT_EQ(-1, list->SelectedIndex());
     EXPECT_TRUE(ShownSelected().empty());
-    EXPECT_EQ(0, log.CountOf(ListNotification::kItemSelect));
+    EXPECT_EQ(0, log.CountOf(NotificationKind::kItemSelect));
 }
 
 TEST_F(ListTest, APressRaisesItemClickBeforeTheSelectionAndListenersMayEditTheRows)
@@ -96,7 +96,7 @@ TEST_F(ListTest, APressRaisesItemClickBeforeTheSelectionAndListenersMayEditTheRo
         bool ran = false;
         log.Clear();
         log.onHeard = [&](const HeardNotification& heard) {
-            if (heard.kind == ListNotification::kItemClick && !ran) {
+            if (heard.kind == NotificationKind::kItemClick && !ran) {
                 ran = true;
                 c.listener(*this);
             }

@@ -86,7 +86,7 @@ TEST_F(TextRowTest, LinksOverTheCellsAreRecordedPointedAtAndRaiseLinkWithTheirIn
     EXPECT_EQ(1, row->HotLink());
     log.Clear();
     Pointer(row, ViewEventKind::PrimaryReleased, Inside(row->LinkRect(2)));
-    ASSERT_EQ(1, log.CountOf(ListNotification::kLink));
+    ASSERT_EQ(1, log.CountOf(NotificationKind::kLink));
     EXPECT_EQ(2u, log.heard.back().wParam);
     EXPECT_EQ(row, log.heard.back().source);
     Pointer(row, ViewEventKind::PointerLeft, POINT{-1, -1});
@@ -96,7 +96,7 @@ TEST_F(TextRowTest, LinksOverTheCellsAreRecordedPointedAtAndRaiseLinkWithTheirIn
     row->SetEnabledState(false);
     log.Clear();
     Pointer(row, ViewEventKind::PrimaryReleased, Inside(row->LinkRect(0)));
-    EXPECT_EQ(0, log.CountOf(ListNotification::kLink));
+    EXPECT_EQ(0, log.CountOf(NotificationKind::kLink));
     EXPECT_EQ(ViewFlagAcceptsReturn, row->GetViewFlags());
 }
 
@@ -138,7 +138,7 @@ TEST_F(TextRowTest, DataInACellCanNeitherForgeALinkNorNameAnImage)
     log.Clear();
     const RECT& first = list->ListInfo()->columnRects[0];
     Pointer(row, ViewEventKind::PrimaryReleased, POINT{first.left + 10, row->GetBounds().top + 10});
-    EXPECT_EQ(0, log.CountOf(ListNotification::kLink));
+    EXPECT_EQ(0, log.CountOf(NotificationKind::kLink));
 }
 
 TEST_F(TextRowTest, ARealClickOnALinkSelectsTheRowThenRaisesLinkAndDataClicksOnlySelect)
@@ -160,7 +160,7 @@ TEST_F(TextRowTest, ARealClickOnALinkSelectsTheRowThenRaisesLinkAndDataClicksOnl
     const POINT onLink = Inside(link);
     RealPointer pointer;
     ASSERT_TRUE(pointer.MoveTo(Screen(onLink.x, onLink.y)).Press().Release().Send());
-    ASSERT_TRUE(PumpUntil([&] { return log.CountOf(ListNotification::kLink) == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return log.CountOf(NotificationKind::kLink) == 1; }));
     EXPECT_EQ((std::vector<std::wstring>{L"itemclick", L"itemselect", L"link"}), log.Kinds());
     EXPECT_EQ(0u, log.heard.back().wParam);
     EXPECT_EQ(1, list->SelectedIndex());

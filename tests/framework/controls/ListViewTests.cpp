@@ -72,7 +72,7 @@ TEST_F(ListTest, StructuralEditsKeepTheSelectionOnItsRowAndLoseNothing)
         EXPECT_EQ(c.answer, c.edit(*this));
         EXPECT_EQ(c.selectedAfter, list->SelectedIndex());
         EXPECT_EQ(c.rowsAfter, list->ChildCount());
-        EXPECT_EQ(c.itemSelects, log.CountOf(ListNotification::kItemSelect));
+        EXPECT_EQ(c.itemSelects, log.CountOf(NotificationKind::kItemSelect));
         std::vector<int> expected;
         for (int i = 0; i < c.rowsAfter; ++i)
             expected.push_back(i);
@@ -92,14 +92,14 @@ TEST_F(ListTest, ARemovedRowForgetsItsListAndAnItemSelectTellsThePreviousIndex)
     BaseView* removed = list->ChildAt(2);
     auto* item = static_cast<IListItemUI*>(removed->QueryViewInterface(L"ListItem"));
     log.onHeard = [&](const HeardNotification& heard) {
-        if (heard.kind == ListNotification::kItemSelect) {
+        if (heard.kind == NotificationKind::kItemSelect) {
             // Heard while the removed row still waits for its deletion.
             EXPECT_EQ(nullptr, item->ItemOwner());
             EXPECT_EQ(-1, item->ItemIndex());
         }
     };
     ASSERT_TRUE(list->RemoveChildAt(2));
-    ASSERT_EQ(1, log.CountOf(ListNotification::kItemSelect));
+    ASSERT_EQ(1, log.CountOf(NotificationKind::kItemSelect));
     EXPECT_EQ(2u, log.heard.back().wParam);
     EXPECT_EQ(-1, log.heard.back().lParam);
 }
@@ -171,7 +171,7 @@ TEST_F(ListTest, KeysAndTheWheelMoveTheSelectionOnlyWhereARowCanTakeIt)
         log.Clear();
         Send(c.kind, c.key, c.wheel);
         EXPECT_EQ(c.expected, list->SelectedIndex());
-        EXPECT_EQ(c.itemSelects, log.CountOf(ListNotification::kItemSelect));
+        EXPECT_EQ(c.itemSelects, log.CountOf(NotificationKind::kItemSelect));
         EXPECT_EQ(c.expected < 0 ? std::vector<int>{} : std::vector<int>{c.expected}, ShownSelected());
     }
 }

@@ -63,7 +63,7 @@ TEST_F(TreeInputTest, AClickOnAFolderButtonFoldsTheSubtreeAndAnotherUnfoldsIt)
     }
     // A12 went out of sight with the selection.
     EXPECT_EQ(-1, tree->SelectedIndex());
-    EXPECT_EQ(0, log.CountOf(ListNotification::kItemClick));
+    EXPECT_EQ(0, log.CountOf(NotificationKind::kItemClick));
 }
 
 TEST_F(TreeInputTest, AClickOnACheckBoxChecksTheSubtreeAndAnotherClearsIt)
@@ -83,14 +83,14 @@ TEST_F(TreeInputTest, ADoubleClickOnANodeTogglesItsFolderAndReportsBoth)
     const POINT text = Screen(Middle(Node(L"B")->ItemButton()->GetBounds()));
     RealPointer pointer;
     ASSERT_TRUE(pointer.MoveTo(text).Press().Release().Press().Release().Send());
-    ASSERT_TRUE(PumpUntil([&] { return log.CountOf(TreeNotification::kItemDoubleClick) == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return log.CountOf(NotificationKind::kItemDoubleClick) == 1; }));
     EXPECT_EQ((Texts{L"A", L"A1", L"A11", L"A12", L"A2", L"B"}), ShownRows());
     EXPECT_FALSE(Node(L"B")->IsExpanded());
-    EXPECT_EQ(1, log.CountOf(ListNotification::kItemActivate));
+    EXPECT_EQ(1, log.CountOf(NotificationKind::kItemActivate));
     EXPECT_EQ(L"B", SelectedText());
     // Away from the first pair, so that its last click and this pair's first make no pair.
     ASSERT_TRUE(pointer.MoveTo(POINT{text.x + 20, text.y}).Press().Release().Press().Release().Send());
-    ASSERT_TRUE(PumpUntil([&] { return log.CountOf(TreeNotification::kItemDoubleClick) == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return log.CountOf(NotificationKind::kItemDoubleClick) == 2; }));
     EXPECT_TRUE(Node(L"B1")->IsShown());
     EXPECT_TRUE(Node(L"B")->IsExpanded());
 }

@@ -73,22 +73,17 @@ public:
     const wchar_t* SkinResourceName() const override { return resourceName; }
     void OnWindowReady() override { ++readyCalls; }
 
-    LRESULT HandleClose(UINT, WPARAM wParam, LPARAM, bool& handled) override
+    // Watches, as an application window would, and hands every message to the base once.
+    LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        closeCodes.push_back(wParam);
-        handled = false;
-        return 0;
-    }
-
-    LRESULT HandleOtherMessage(UINT message, WPARAM, LPARAM, bool& handled) override
-    {
+        if (message == WM_CLOSE)
+            closeCodes.push_back(wParam);
         if (message == WM_WINDOWPOSCHANGED && ::IsWindowVisible(hwnd_)) {
             RECT place = {};
             ::GetWindowRect(hwnd_, &place);
             visiblePlaces.push_back(place);
         }
-        handled = false;
-        return 0;
+        return WindowBase::HandleWindowMessage(message, wParam, lParam);
     }
 
     std::unique_ptr<BaseView> CreateCustomView(const wchar_t* tag) override
