@@ -5,6 +5,7 @@
 #include "framework/views/BaseView.h"
 
 #include "framework/core/portable/OwnedStringMap.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
@@ -276,12 +277,12 @@ void BaseView::HandleEvent(ViewEvent& event)
     case ViewEventKind::TimerTick:
         // WParam carries the view's own timer id.
         if (host_ != nullptr)
-            host_->RaiseNotification(this, L"timer", event.WParam, event.LParam, false);
+            host_->RaiseNotification(this, NotificationKind::kTimer, event.WParam, event.LParam, false);
         return;
     case ViewEventKind::MenuRequested:
         if (contextMenuWanted_) {
             if (host_ != nullptr)
-                host_->RaiseNotification(this, L"menu", event.WParam, event.LParam, false);
+                host_->RaiseNotification(this, NotificationKind::kMenu, event.WParam, event.LParam, false);
             return;
         }
         break;

@@ -10,6 +10,7 @@
 #include "framework/views/FocusNavigation.h"
 #include "framework/views/IMessageFilterUI.h"
 #include "framework/views/InputEnvironment.h"
+#include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewEvent.h"
 
 namespace DIDizozodor {
@@ -317,7 +318,7 @@ void ViewHost::TakeFocusFromCurrentView(BaseView* next)
     SendFocusEvent(previous, static_cast<int>(ViewEventKind::FocusLost), next);
     // The view may have died in its own handler; ForgetView then cleared focusView_.
     if (focusView_ == previous) {
-        RaiseNotification(previous, L"killfocus");
+        RaiseNotification(previous, NotificationKind::kKillFocus);
         if (focusView_ == previous)
             focusView_ = nullptr;
     }
@@ -336,7 +337,7 @@ void ViewHost::SetFocusView(BaseView* view, bool setNativeFocus)
     focusAnchor_ = nullptr;
     SendFocusEvent(view, static_cast<int>(ViewEventKind::FocusGained), view);
     if (focusView_ == view)
-        RaiseNotification(view, L"setfocus");
+        RaiseNotification(view, NotificationKind::kSetFocus);
 }
 
 bool ViewHost::MoveFocus(bool forward)

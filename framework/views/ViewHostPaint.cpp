@@ -9,6 +9,7 @@
 #include "framework/render/DirectSurface.h"
 #include "framework/render/Renderer.h"
 #include "framework/views/BaseView.h"
+#include "framework/views/NotificationKinds.h"
 
 namespace DIDizozodor {
 
@@ -53,7 +54,7 @@ bool ViewHost::LayOutPendingViews(const RECT& client)
     }
     if (firstLayoutPending_) {
         firstLayoutPending_ = false;
-        RaiseNotification(root_.get(), L"windowinit");
+        RaiseNotification(root_.get(), NotificationKind::kWindowInit);
         // The tree may be gone after the notification's listeners ran.
         if (root_ == nullptr)
             return false;
