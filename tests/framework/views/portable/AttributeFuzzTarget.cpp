@@ -1,10 +1,11 @@
 // Fuzz entry for the views' attribute values: the input (UTF-16LE) is read as a list of
-// name="value" pairs applied to a checking view and a checking label, and then as the value
+// name="value" pairs applied to a checking view, label and container, and then as the value
 // of every attribute the tables know. Reading must stay inside the text (the sanitizers
 // watch), and what the view stores must stay within its limits: sizes never negative,
 // fractions finite; what the label stores must plan text effects a drawing library can take.
 
 #include "framework/views/portable/AttributePairReader.h"
+#include "framework/views/portable/ContainerAttributeTable.h"
 #include "framework/views/portable/LabelAttributeTable.h"
 #include "framework/views/portable/TextEffectPlan.h"
 #include "framework/views/portable/ViewAttributeTable.h"
@@ -161,6 +162,41 @@ public:
     TextEffectSettings settings;
 };
 
+// Keeps its bars as a container does and checks the alignments are ones the layouts know.
+class CheckingContainer final : public ContainerAttributeSink {
+public:
+    void SetInsetRect(const PixelRect&) override {}
+    void SetRoutesMouseToChildren(bool) override {}
+    bool HasVerticalScrollBar() const override { return vertical; }
+    bool HasHorizontalScrollBar() const override { return horizontal; }
+    void ConfigureScrollBars(bool v, bool h) override
+    {
+        vertical = v;
+        horizontal = h;
+    }
+    void ApplyVerticalScrollBarPairs(const wchar_t* pairs) override { Check(vertical && pairs != nullptr); }
+    void ApplyHorizontalScrollBarPairs(const wchar_t* pairs) override { Check(horizontal && pairs != nullptr); }
+    void SetChildSpacing(int32_t) override {}
+    void StoreChildHorzAlign(int32_t align) override
+    {
+        Check(align == 0 || align == static_cast<int32_t>(TextStyleBit::kCenter)
+              || align == static_cast<int32_t>(TextStyleBit::kRight));
+    }
+    void StoreChildVertAlign(int32_t align) override
+    {
+        Check(align == 0 || align == static_cast<int32_t>(TextStyleBit::kVCenter)
+              || align == static_cast<int32_t>(TextStyleBit::kBottom));
+    }
+
+    bool vertical = false;
+    bool horizontal = false;
+};
+
+const wchar_t* const kContainerNames[] = {
+    L"inset", L"mousechild", L"vscrollbar", L"vscrollbarstyle", L"hscrollbar", L"hscrollbarstyle",
+    L"childpadding", L"childalign", L"childvalign",
+};
+
 const wchar_t* const kLabelNames[] = {
     L"align", L"valign", L"endellipsis", L"font", L"textcolor", L"disabledtextcolor", L"textpadding",
     L"multiline", L"showhtml", L"enabledeffect", L"enabledluminous", L"luminousfuzzy", L"gradientangle",
@@ -191,6 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CheckingView view;
     CheckingLabel label;
+    CheckingContainer container;
     AttributePairReader reader(text.data());
     const wchar_t* name = nullptr;
     const wchar_t* value = nullptr;
@@ -206,6 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         view.CheckPlacement();
         (void)ApplyLabelAttribute(nameText.c_str(), valueText.c_str(), label);
         label.CheckPlan();
+        (void)ApplyContainerAttribute(nameText.c_str(), valueText.c_str(), container);
         // Each pair takes at least its '=' and two quotes.
         Check(++pairs <= static_cast<int>(text.size()));
     }
@@ -217,5 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(ApplyLabelAttribute(known, text.data(), label));
         label.CheckPlan();
     }
+    for (const wchar_t* known : kContainerNames)
+        Check(ApplyContainerAttribute(known, text.data(), container));
     return 0;
 }
