@@ -1,10 +1,12 @@
 // Fuzz entry for the views' attribute values: the input (UTF-16LE) is read as a list of
-// name="value" pairs applied to a checking view, label and container, and then as the value
-// of every attribute the tables know. Reading must stay inside the text (the sanitizers
-// watch), and what the view stores must stay within its limits: sizes never negative,
-// fractions finite; what the label stores must plan text effects a drawing library can take.
+// name="value" pairs applied to a checking view, label, container and button, and then as
+// the value of every attribute the tables know. Reading must stay inside the text (the
+// sanitizers watch), and what the view stores must stay within its limits: sizes never
+// negative, fractions finite; what the label stores must plan text effects a drawing library
+// can take.
 
 #include "framework/views/portable/AttributePairReader.h"
+#include "framework/views/portable/ButtonAttributeTable.h"
 #include "framework/views/portable/ContainerAttributeTable.h"
 #include "framework/views/portable/LabelAttributeTable.h"
 #include "framework/views/portable/TextEffectPlan.h"
@@ -192,6 +194,50 @@ public:
     bool horizontal = false;
 };
 
+// Reads each text it is handed to its end, where the sanitizers watch the memory.
+void ReadThrough(const wchar_t* text)
+{
+    Check(text != nullptr);
+    volatile size_t length = 0;
+    for (const wchar_t* p = text; *p != L'\0'; ++p)
+        length = length + 1;
+}
+
+class CheckingButton final : public ButtonAttributeSink, public OptionAttributeSink {
+public:
+    void SetNormalImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetHotImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetPushedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetFocusedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetDisabledImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetHotForeImage(const wchar_t* d) override { ReadThrough(d); }
+    void UpdateForegroundImage(const wchar_t* d) override { ReadThrough(d); }
+    void SplitFiveStateImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetHotBkColor(uint32_t) override {}
+    void SetHotTextColor(uint32_t) override {}
+    void SetPushedTextColor(uint32_t) override {}
+    void SetFocusedTextColor(uint32_t) override {}
+    void SetFadeDelta(uint8_t) override {}
+    void AssignGroup(const wchar_t* g) override { ReadThrough(g); }
+    void SetSelected(bool) override {}
+    void SetSelectedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetSelectedHotImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetOptionForeImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetSelectedBkColor(uint32_t) override {}
+    void SetSelectedTextColor(uint32_t) override {}
+};
+
+const wchar_t* const kButtonNames[] = {
+    L"normalimage", L"hotimage", L"pushedimage", L"focusedimage", L"disabledimage", L"hotforeimage",
+    L"foreimage", L"fivestatusimage", L"hotbkcolor", L"hottextcolor", L"pushedtextcolor", L"focusedtextcolor",
+    L"fadedelta",
+};
+
+const wchar_t* const kOptionNames[] = {
+    L"group", L"selected", L"selectedimage", L"selectedhotimage", L"foreimage", L"selectedbkcolor",
+    L"selectedtextcolor",
+};
+
 const wchar_t* const kContainerNames[] = {
     L"inset", L"mousechild", L"vscrollbar", L"vscrollbarstyle", L"hscrollbar", L"hscrollbarstyle",
     L"childpadding", L"childalign", L"childvalign",
@@ -228,6 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckingView view;
     CheckingLabel label;
     CheckingContainer container;
+    CheckingButton button;
     AttributePairReader reader(text.data());
     const wchar_t* name = nullptr;
     const wchar_t* value = nullptr;
@@ -244,6 +291,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)ApplyLabelAttribute(nameText.c_str(), valueText.c_str(), label);
         label.CheckPlan();
         (void)ApplyContainerAttribute(nameText.c_str(), valueText.c_str(), container);
+        if (!ApplyOptionAttribute(nameText.c_str(), valueText.c_str(), button))
+            (void)ApplyButtonAttribute(nameText.c_str(), valueText.c_str(), button);
         // Each pair takes at least its '=' and two quotes.
         Check(++pairs <= static_cast<int>(text.size()));
     }
@@ -257,5 +306,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const wchar_t* known : kContainerNames)
         Check(ApplyContainerAttribute(known, text.data(), container));
+    for (const wchar_t* known : kButtonNames)
+        Check(ApplyButtonAttribute(known, text.data(), button));
+    for (const wchar_t* known : kOptionNames)
+        Check(ApplyOptionAttribute(known, text.data(), button));
     return 0;
 }
