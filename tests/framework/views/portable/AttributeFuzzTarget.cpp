@@ -1,7 +1,7 @@
 // Fuzz entry for the views' attribute values: the input (UTF-16LE) is read as a list of
-// name="value" pairs applied to a checking view, label, container and button, and then as
-// the value of every attribute the tables know. Reading must stay inside the text (the
-// sanitizers watch), and what the view stores must stay within its limits: sizes never
+// name="value" pairs applied to a checking view, label, container, button and slider, and
+// then as the value of every attribute the tables know. Reading must stay inside the text
+// (the sanitizers watch), and what the view stores must stay within its limits: sizes never
 // negative, fractions finite; what the label stores must plan text effects a drawing library
 // can take.
 
@@ -9,6 +9,7 @@
 #include "framework/views/portable/ButtonAttributeTable.h"
 #include "framework/views/portable/ContainerAttributeTable.h"
 #include "framework/views/portable/LabelAttributeTable.h"
+#include "framework/views/portable/ProgressAttributeTable.h"
 #include "framework/views/portable/TextEffectPlan.h"
 #include "framework/views/portable/ViewAttributeTable.h"
 #include "framework/views/portable/ViewPlacementRequest.h"
@@ -238,6 +239,26 @@ const wchar_t* const kOptionNames[] = {
     L"selectedtextcolor",
 };
 
+class CheckingSlider final : public ProgressAttributeSink, public SliderAttributeSink {
+public:
+    void SetBarImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetHorizontal(bool) override {}
+    void SetMinValue(int32_t) override {}
+    void SetMaxValue(int32_t) override {}
+    void SetValue(int32_t) override {}
+    void SetThumbImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetThumbHotImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetThumbPushedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetThumbSize(int32_t, int32_t) override {}
+    void SetStep(int32_t) override {}
+    void SetImmediate(bool) override {}
+};
+
+const wchar_t* const kProgressNames[] = {L"foreimage", L"hor", L"orientation", L"min", L"max", L"value", L"range"};
+
+const wchar_t* const kSliderNames[] = {L"thumbimage", L"thumbhotimage", L"thumbpushedimage", L"thumbsize", L"step",
+                                       L"imm"};
+
 const wchar_t* const kContainerNames[] = {
     L"inset", L"mousechild", L"vscrollbar", L"vscrollbarstyle", L"hscrollbar", L"hscrollbarstyle",
     L"childpadding", L"childalign", L"childvalign",
@@ -275,6 +296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckingLabel label;
     CheckingContainer container;
     CheckingButton button;
+    CheckingSlider slider;
     AttributePairReader reader(text.data());
     const wchar_t* name = nullptr;
     const wchar_t* value = nullptr;
@@ -293,6 +315,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)ApplyContainerAttribute(nameText.c_str(), valueText.c_str(), container);
         if (!ApplyOptionAttribute(nameText.c_str(), valueText.c_str(), button))
             (void)ApplyButtonAttribute(nameText.c_str(), valueText.c_str(), button);
+        if (!ApplySliderAttribute(nameText.c_str(), valueText.c_str(), slider))
+            (void)ApplyProgressAttribute(nameText.c_str(), valueText.c_str(), slider);
         // Each pair takes at least its '=' and two quotes.
         Check(++pairs <= static_cast<int>(text.size()));
     }
@@ -310,5 +334,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(ApplyButtonAttribute(known, text.data(), button));
     for (const wchar_t* known : kOptionNames)
         Check(ApplyOptionAttribute(known, text.data(), button));
+    for (const wchar_t* known : kProgressNames)
+        Check(ApplyProgressAttribute(known, text.data(), slider));
+    for (const wchar_t* known : kSliderNames)
+        Check(ApplySliderAttribute(known, text.data(), slider));
     return 0;
 }
