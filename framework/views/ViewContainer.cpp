@@ -23,7 +23,10 @@ public:
     void SetRoutesMouseToChildren(bool routes) override { view_.SetRoutesMouseToChildren(routes); }
     bool HasVerticalScrollBar() const override { return view_.vScrollBar_ != nullptr; }
     bool HasHorizontalScrollBar() const override { return view_.hScrollBar_ != nullptr; }
-    void ConfigureScrollBars(bool vertical, bool horizontal) override { view_.ConfigureScrollBars(vertical, horizontal); }
+    void ConfigureScrollBars(bool vertical, bool horizontal) override
+    {
+        view_.ConfigureScrollBars(vertical, horizontal);
+    }
     void ApplyVerticalScrollBarPairs(const wchar_t* pairs) override
     {
         if (view_.vScrollBar_)

@@ -1,15 +1,16 @@
 // Fuzz entry for the views' attribute values: the input (UTF-16LE) is read as a list of
-// name="value" pairs applied to a checking view, label, container, button and slider, and
-// then as the value of every attribute the tables know. Reading must stay inside the text
-// (the sanitizers watch), and what the view stores must stay within its limits: sizes never
-// negative, fractions finite; what the label stores must plan text effects a drawing library
-// can take.
+// name="value" pairs applied to a checking view, label, container, button, slider and scroll
+// bar, and then as the value of every attribute the tables know. Reading must stay inside the
+// text (the sanitizers watch), and what the view stores must stay within its limits: sizes
+// never negative, fractions finite; what the label stores must plan text effects a drawing
+// library can take.
 
 #include "framework/views/portable/AttributePairReader.h"
 #include "framework/views/portable/ButtonAttributeTable.h"
 #include "framework/views/portable/ContainerAttributeTable.h"
 #include "framework/views/portable/LabelAttributeTable.h"
 #include "framework/views/portable/ProgressAttributeTable.h"
+#include "framework/views/portable/ScrollBarAttributeTable.h"
 #include "framework/views/portable/TextEffectPlan.h"
 #include "framework/views/portable/ViewAttributeTable.h"
 #include "framework/views/portable/ViewPlacementRequest.h"
@@ -259,6 +260,34 @@ const wchar_t* const kProgressNames[] = {L"foreimage", L"hor", L"orientation", L
 const wchar_t* const kSliderNames[] = {L"thumbimage", L"thumbhotimage", L"thumbpushedimage", L"thumbsize", L"step",
                                        L"imm"};
 
+// Checks the part and state it is handed name a slot the bar has.
+class CheckingScrollBar final : public ScrollBarAttributeSink {
+public:
+    void AssignPartImage(ScrollBarPart part, ScrollBarImageState state, const wchar_t* d) override
+    {
+        const int partIndex = static_cast<int>(part);
+        const int stateIndex = static_cast<int>(state);
+        Check(partIndex >= 0 && partIndex <= static_cast<int>(ScrollBarPart::kRail));
+        Check(stateIndex >= 0 && stateIndex <= static_cast<int>(ScrollBarImageState::kDisabled));
+        ReadThrough(d);
+    }
+    void SetButton1Color(uint32_t) override {}
+    void SetButton2Color(uint32_t) override {}
+    void SetThumbColor(uint32_t) override {}
+    void SetHorizontalMode(bool) override {}
+    void SetLineSize(int32_t) override {}
+    void SetScrollLimit(int32_t) override {}
+    void SetScrollValue(int32_t) override {}
+    void SetShowButton1(bool) override {}
+    void SetShowButton2(bool) override {}
+};
+
+const wchar_t* const kScrollBarNames[] = {
+    L"bknormalimage", L"button1hotimage", L"button2pushedimage", L"thumbdisabledimage", L"railnormalimage",
+    L"button1color", L"button2color", L"thumbcolor", L"hor", L"linesize", L"range", L"value", L"showbutton1",
+    L"showbutton2",
+};
+
 const wchar_t* const kContainerNames[] = {
     L"inset", L"mousechild", L"vscrollbar", L"vscrollbarstyle", L"hscrollbar", L"hscrollbarstyle",
     L"childpadding", L"childalign", L"childvalign",
@@ -297,6 +326,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckingContainer container;
     CheckingButton button;
     CheckingSlider slider;
+    CheckingScrollBar scrollBar;
     AttributePairReader reader(text.data());
     const wchar_t* name = nullptr;
     const wchar_t* value = nullptr;
@@ -317,6 +347,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)ApplyButtonAttribute(nameText.c_str(), valueText.c_str(), button);
         if (!ApplySliderAttribute(nameText.c_str(), valueText.c_str(), slider))
             (void)ApplyProgressAttribute(nameText.c_str(), valueText.c_str(), slider);
+        (void)ApplyScrollBarAttribute(nameText.c_str(), valueText.c_str(), scrollBar);
         // Each pair takes at least its '=' and two quotes.
         Check(++pairs <= static_cast<int>(text.size()));
     }
@@ -338,5 +369,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(ApplyProgressAttribute(known, text.data(), slider));
     for (const wchar_t* known : kSliderNames)
         Check(ApplySliderAttribute(known, text.data(), slider));
+    for (const wchar_t* known : kScrollBarNames)
+        Check(ApplyScrollBarAttribute(known, text.data(), scrollBar));
     return 0;
 }

@@ -73,7 +73,8 @@ TEST(ContainerAttributeTable, EachNameCallsItsOperationsInOrder)
         {L"childvalign", L"", false, false, {}},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << "'" << c.name << "'='" << c.value << "' bars " << c.vertical << c.horizontal);
+        SCOPED_TRACE(testing::Message() << "'" << c.name << "'='" << c.value << "' bars " << c.vertical
+                                        << c.horizontal);
         RecordingContainer container;
         container.vertical = c.vertical;
         container.horizontal = c.horizontal;
