@@ -1,10 +1,12 @@
 // Fuzz entry for the views' attribute values: the input (UTF-16LE) is read as a list of
-// name="value" pairs applied to a checking view, label, container, button, slider and scroll
-// bar, and then as the value of every attribute the tables know. Reading must stay inside the
-// text (the sanitizers watch), and what the view stores must stay within its limits: sizes
-// never negative, fractions finite; what the label stores must plan text effects a drawing
-// library can take.
+// name="value" pairs applied to a checking view, label, container, button, slider, scroll bar,
+// list header column and GIF view, and then as the value of every attribute the tables know.
+// Reading must stay inside the text (the sanitizers watch), and what the view stores must stay
+// within its limits: sizes never negative, fractions finite; what the label stores must plan
+// text effects a drawing library can take.
 
+#include "framework/controls/portable/GifAnimationAttributeTable.h"
+#include "framework/controls/portable/ListHeaderItemAttributeTable.h"
 #include "framework/views/portable/AttributePairReader.h"
 #include "framework/views/portable/ButtonAttributeTable.h"
 #include "framework/views/portable/ContainerAttributeTable.h"
@@ -288,6 +290,40 @@ const wchar_t* const kScrollBarNames[] = {
     L"showbutton2",
 };
 
+// Keeps the style as a column does; texts may be null when the value was.
+class CheckingColumn final : public ListHeaderItemAttributeSink {
+public:
+    void SetDragEnabled(bool) override {}
+    void SetSeparatorWidth(int32_t) override {}
+    uint32_t GetTextStyle() const override { return style; }
+    void SetTextStyle(uint32_t s) override { style = s; }
+    void SetFontId(int32_t) override {}
+    void SetTextColor(uint32_t) override {}
+    void SetTextPadding(const PixelRect&) override {}
+    void SetShowHtml(bool) override {}
+    void SetNormalImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetHotImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetPushedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetFocusedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetSeparatorImage(const wchar_t* d) override { ReadThrough(d); }
+
+    uint32_t style = TextStyleBit::kCenter | TextStyleBit::kVCenter | TextStyleBit::kSingleLine;
+};
+
+const wchar_t* const kColumnNames[] = {
+    L"dragable", L"sepwidth", L"align", L"endellipsis", L"font", L"textcolor", L"textpadding", L"showhtml",
+    L"normalimage", L"hotimage", L"pushedimage", L"focusedimage", L"sepimage",
+};
+
+class CheckingGif final : public GifAnimationAttributeSink {
+public:
+    void SetImageFile(const wchar_t* name) override { ReadThrough(name); }
+    void SetAutoPlay(bool) override {}
+    void SetAutoSize(bool) override {}
+};
+
+const wchar_t* const kGifNames[] = {L"bkimage", L"autoplay", L"autosize"};
+
 const wchar_t* const kContainerNames[] = {
     L"inset", L"mousechild", L"vscrollbar", L"vscrollbarstyle", L"hscrollbar", L"hscrollbarstyle",
     L"childpadding", L"childalign", L"childvalign",
@@ -327,6 +363,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckingButton button;
     CheckingSlider slider;
     CheckingScrollBar scrollBar;
+    CheckingColumn column;
+    CheckingGif gif;
     AttributePairReader reader(text.data());
     const wchar_t* name = nullptr;
     const wchar_t* value = nullptr;
@@ -348,6 +386,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!ApplySliderAttribute(nameText.c_str(), valueText.c_str(), slider))
             (void)ApplyProgressAttribute(nameText.c_str(), valueText.c_str(), slider);
         (void)ApplyScrollBarAttribute(nameText.c_str(), valueText.c_str(), scrollBar);
+        (void)ApplyListHeaderItemAttribute(nameText.c_str(), valueText.c_str(), column);
+        (void)ApplyGifAnimationAttribute(nameText.c_str(), valueText.c_str(), gif);
         // Each pair takes at least its '=' and two quotes.
         Check(++pairs <= static_cast<int>(text.size()));
     }
@@ -371,5 +411,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(ApplySliderAttribute(known, text.data(), slider));
     for (const wchar_t* known : kScrollBarNames)
         Check(ApplyScrollBarAttribute(known, text.data(), scrollBar));
+    for (const wchar_t* known : kColumnNames)
+        Check(ApplyListHeaderItemAttribute(known, text.data(), column));
+    for (const wchar_t* known : kGifNames)
+        Check(ApplyGifAnimationAttribute(known, text.data(), gif));
     return 0;
 }
