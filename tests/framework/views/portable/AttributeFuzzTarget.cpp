@@ -290,7 +290,7 @@ const wchar_t* const kScrollBarNames[] = {
     L"showbutton2",
 };
 
-// Keeps the style as a column does; texts may be null when the value was.
+// Keeps the style as a column does, so that the alignment words build on each other.
 class CheckingColumn final : public ListHeaderItemAttributeSink {
 public:
     void SetDragEnabled(bool) override {}
