@@ -1,8 +1,8 @@
 #include "framework/controls/GifAnimationView.h"
 
-#include <cwchar>
 #include <vector>
 
+#include "framework/controls/portable/GifAnimationAttributeTable.h"
 #include "framework/resources/ImageSource.h"
 #include "framework/views/GdiplusSession.h"
 #include "framework/views/ViewEvent.h"
@@ -13,10 +13,17 @@ namespace DIDizozodor {
 
 namespace {
 
-bool IsExactlyTrue(const wchar_t* value)
-{
-    return value != nullptr && std::wcscmp(value, L"true") == 0;
-}
+class GifSink final : public GifAnimationAttributeSink {
+public:
+    explicit GifSink(GifAnimationView& view) : view_(view) {}
+
+    void SetImageFile(const wchar_t* name) override { view_.SetImageFile(name); }
+    void SetAutoPlay(bool on) override { view_.SetAutoPlay(on); }
+    void SetAutoSize(bool on) override { view_.SetAutoSize(on); }
+
+private:
+    GifAnimationView& view_;
+};
 
 bool ClientAreaAnimationOn()
 {
@@ -96,13 +103,8 @@ void GifAnimationView::HandleEvent(ViewEvent& event)
 
 void GifAnimationView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
 {
-    if (std::wcscmp(name, L"bkimage") == 0)
-        SetImageFile(value);
-    else if (std::wcscmp(name, L"autoplay") == 0)
-        autoPlay_ = IsExactlyTrue(value);
-    else if (std::wcscmp(name, L"autosize") == 0)
-        autoSize_ = IsExactlyTrue(value);
-    else
+    GifSink sink(*this);
+    if (!ApplyGifAnimationAttribute(name, value, sink))
         BaseView::ApplyAttribute(name, value);
 }
 

@@ -1,19 +1,15 @@
 #include "framework/controls/ListHeaderItemView.h"
 
 #include <algorithm>
-#include <cwchar>
 
+#include "framework/controls/portable/ListHeaderItemAttributeTable.h"
 #include "framework/core/FontEntry.h"
-#include "framework/render/portable/ColorMath.h"
-#include "framework/render/portable/DecimalText.h"
 #include "framework/views/HostRenderer.h"
 #include "framework/views/HostText.h"
 #include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
-#include "framework/views/portable/LabelAttributeTable.h"
-#include "framework/views/portable/ViewAttributeTable.h"
 
 namespace DIDizozodor {
 
@@ -182,50 +178,51 @@ void ListHeaderItemView::HandleEvent(ViewEvent& event)
     BaseView::HandleEvent(event);
 }
 
+// Stores as the attributes always have: the colour, font, style and width take effect at the
+// next paint or layout, the padding, the HTML switch and the images repaint.
+class ListHeaderItemView::AttributeSink : public ListHeaderItemAttributeSink {
+public:
+    explicit AttributeSink(ListHeaderItemView& view) : view_(view) {}
+
+    void SetDragEnabled(bool on) override { view_.SetDragEnabled(on); }
+    void SetSeparatorWidth(int32_t width) override { view_.SetSeparatorWidth(width); }
+    uint32_t GetTextStyle() const override { return view_.textStyle_; }
+    void SetTextStyle(uint32_t style) override { view_.textStyle_ = style; }
+    void SetFontId(int32_t id) override { view_.fontId_ = id; }
+    void SetTextColor(uint32_t color) override { view_.textColor_ = color; }
+    void SetTextPadding(const PixelRect& p) override
+    {
+        view_.textPadding_ = RECT{p.left, p.top, p.right, p.bottom};
+        view_.InvalidateView();
+    }
+    void SetShowHtml(bool showHtml) override
+    {
+        if (showHtml != view_.showHtml_) {
+            view_.showHtml_ = showHtml;
+            view_.InvalidateView();
+        }
+    }
+    void SetNormalImage(const wchar_t* descriptor) override { Assign(view_.normalImage_, descriptor); }
+    void SetHotImage(const wchar_t* descriptor) override { Assign(view_.hotImage_, descriptor); }
+    void SetPushedImage(const wchar_t* descriptor) override { Assign(view_.pushedImage_, descriptor); }
+    void SetFocusedImage(const wchar_t* descriptor) override { Assign(view_.focusedImage_, descriptor); }
+    void SetSeparatorImage(const wchar_t* descriptor) override { Assign(view_.separatorImage_, descriptor); }
+
+private:
+    void Assign(ImageDescriptor& slot, const wchar_t* descriptor)
+    {
+        if (slot.Assign(descriptor))
+            view_.InvalidateView();
+    }
+
+    ListHeaderItemView& view_;
+};
+
 void ListHeaderItemView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
 {
-    const wchar_t* end = TextEnd(value);
-    if (std::wcscmp(name, L"dragable") == 0) {
-        SetDragEnabled(ReadAttributeBool(value));
-    } else if (std::wcscmp(name, L"sepwidth") == 0) {
-        separatorWidth_ = ReadDecimalInt(value, end, nullptr);
-    } else if (std::wcscmp(name, L"align") == 0) {
-        textStyle_ = ApplyHorizontalAlignText(textStyle_, value);
-    } else if (std::wcscmp(name, L"endellipsis") == 0) {
-        textStyle_ = ReadAttributeBool(value) ? textStyle_ | DT_END_ELLIPSIS : textStyle_ & ~DT_END_ELLIPSIS;
-    } else if (std::wcscmp(name, L"font") == 0) {
-        fontId_ = ReadDecimalInt(value, end, nullptr);
-    } else if (std::wcscmp(name, L"textcolor") == 0) {
-        textColor_ = ParseColorText(value);
-    } else if (std::wcscmp(name, L"textpadding") == 0) {
-        int32_t numbers[4];
-        ReadDecimalIntList(value, end, numbers, 4);
-        textPadding_ = RECT{numbers[0], numbers[1], numbers[2], numbers[3]};
-        InvalidateView();
-    } else if (std::wcscmp(name, L"showhtml") == 0) {
-        const bool on = ReadAttributeBool(value);
-        if (on != showHtml_) {
-            showHtml_ = on;
-            InvalidateView();
-        }
-    } else if (std::wcscmp(name, L"normalimage") == 0) {
-        if (normalImage_.Assign(value))
-            InvalidateView();
-    } else if (std::wcscmp(name, L"hotimage") == 0) {
-        if (hotImage_.Assign(value))
-            InvalidateView();
-    } else if (std::wcscmp(name, L"pushedimage") == 0) {
-        if (pushedImage_.Assign(value))
-            InvalidateView();
-    } else if (std::wcscmp(name, L"focusedimage") == 0) {
-        if (focusedImage_.Assign(value))
-            InvalidateView();
-    } else if (std::wcscmp(name, L"sepimage") == 0) {
-        if (separatorImage_.Assign(value))
-            InvalidateView();
-    } else {
+    AttributeSink sink(*this);
+    if (!ApplyListHeaderItemAttribute(name, value, sink))
         BaseView::ApplyAttribute(name, value);
-    }
 }
 
 SIZE ListHeaderItemView::MeasureSize(SIZE available)

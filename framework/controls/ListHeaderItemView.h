@@ -45,6 +45,8 @@ public:
     RECT SeparatorRect();
 
 private:
+    class AttributeSink;
+
     // The separator widened by 4 pixels into the item.
     RECT GrabZone();
     void BeginDrag(POINT point);

@@ -2,19 +2,42 @@
 
 #include "framework/views/ButtonView.h"
 
-#include <cwchar>
-
 #include "framework/core/FontEntry.h"
-#include "framework/render/portable/ColorMath.h"
-#include "framework/render/portable/DecimalText.h"
 #include "framework/resources/ImageEntry.h"
 #include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewFlags.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
+#include "framework/views/portable/ButtonAttributeTable.h"
 
 namespace DIDizozodor {
+
+namespace {
+
+class ButtonSink final : public ButtonAttributeSink {
+public:
+    explicit ButtonSink(ButtonView& view) : view_(view) {}
+
+    void SetNormalImage(const wchar_t* descriptor) override { view_.SetNormalImage(descriptor); }
+    void SetHotImage(const wchar_t* descriptor) override { view_.SetHotImage(descriptor); }
+    void SetPushedImage(const wchar_t* descriptor) override { view_.SetPushedImage(descriptor); }
+    void SetFocusedImage(const wchar_t* descriptor) override { view_.SetFocusedImage(descriptor); }
+    void SetDisabledImage(const wchar_t* descriptor) override { view_.SetDisabledImage(descriptor); }
+    void SetHotForeImage(const wchar_t* descriptor) override { view_.SetHotForeImage(descriptor); }
+    void UpdateForegroundImage(const wchar_t* descriptor) override { view_.UpdateForegroundImage(descriptor); }
+    void SplitFiveStateImage(const wchar_t* descriptor) override { view_.SplitFiveStateImage(descriptor); }
+    void SetHotBkColor(uint32_t color) override { view_.SetHotBkColor(color); }
+    void SetHotTextColor(uint32_t color) override { view_.SetHotTextColor(color); }
+    void SetPushedTextColor(uint32_t color) override { view_.SetPushedTextColor(color); }
+    void SetFocusedTextColor(uint32_t color) override { view_.SetFocusedTextColor(color); }
+    void SetFadeDelta(uint8_t delta) override { view_.SetFadeDelta(delta); }
+
+private:
+    ButtonView& view_;
+};
+
+} // namespace
 
 ButtonView::ButtonView()
 {
@@ -62,49 +85,8 @@ void ButtonView::AssignImage(ImageDescriptor& slot, const wchar_t* descriptor)
 
 void ButtonView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
 {
-    struct ImageAttribute {
-        const wchar_t* name;
-        ImageDescriptor ButtonView::*slot;
-    };
-    static const ImageAttribute kImages[] = {
-        {L"normalimage", &ButtonView::normalImage_},   {L"hotimage", &ButtonView::hotImage_},
-        {L"pushedimage", &ButtonView::pushedImage_},   {L"focusedimage", &ButtonView::focusedImage_},
-        {L"disabledimage", &ButtonView::disabledImage_}, {L"hotforeimage", &ButtonView::hotForeImage_},
-    };
-    struct ColorAttribute {
-        const wchar_t* name;
-        uint32_t ButtonView::*field;
-    };
-    static const ColorAttribute kColors[] = {
-        {L"hotbkcolor", &ButtonView::hotBkColor_},
-        {L"hottextcolor", &ButtonView::hotTextColor_},
-        {L"pushedtextcolor", &ButtonView::pushedTextColor_},
-        {L"focusedtextcolor", &ButtonView::focusedTextColor_},
-    };
-    if (name == nullptr) {
-        LabelView::ApplyAttribute(name, value);
-        return;
-    }
-    const wchar_t* text = value != nullptr ? value : L"";
-    for (const ImageAttribute& image : kImages) {
-        if (std::wcscmp(name, image.name) == 0) {
-            AssignImage(this->*image.slot, text);
-            return;
-        }
-    }
-    for (const ColorAttribute& color : kColors) {
-        if (std::wcscmp(name, color.name) == 0) {
-            this->*color.field = ParseColorText(text);
-            return;
-        }
-    }
-    if (std::wcscmp(name, L"foreimage") == 0)
-        UpdateForegroundImage(text);
-    else if (std::wcscmp(name, L"fivestatusimage") == 0)
-        SplitFiveStateImage(text);
-    else if (std::wcscmp(name, L"fadedelta") == 0)
-        fadeDelta_ = static_cast<uint8_t>(ReadDecimalInt(text, TextEnd(text), nullptr) & 0xFF);
-    else
+    ButtonSink sink(*this);
+    if (!ApplyButtonAttribute(name, value, sink))
         LabelView::ApplyAttribute(name, value);
 }
 

@@ -1,16 +1,36 @@
 #include "framework/views/OptionView.h"
 
-#include <cwchar>
 #include <vector>
 
 #include "framework/core/portable/PtrArray.h"
 #include "framework/render/Renderer.h"
-#include "framework/render/portable/ColorMath.h"
 #include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
+#include "framework/views/portable/ButtonAttributeTable.h"
 
 namespace DIDizozodor {
+
+namespace {
+
+class OptionSink final : public OptionAttributeSink {
+public:
+    explicit OptionSink(OptionView& view) : view_(view) {}
+
+    void AssignGroup(const wchar_t* group) override { view_.AssignGroup(group); }
+    // A layout's selection is announced, as any other change of it.
+    void SetSelected(bool selected) override { view_.SetSelected(selected, true); }
+    void SetSelectedImage(const wchar_t* descriptor) override { view_.SetSelectedImage(descriptor); }
+    void SetSelectedHotImage(const wchar_t* descriptor) override { view_.SetSelectedHotImage(descriptor); }
+    void SetOptionForeImage(const wchar_t* descriptor) override { view_.SetOptionForeImage(descriptor); }
+    void SetSelectedBkColor(uint32_t color) override { view_.SetSelectedBkColor(color); }
+    void SetSelectedTextColor(uint32_t color) override { view_.SetSelectedTextColor(color); }
+
+private:
+    OptionView& view_;
+};
+
+} // namespace
 
 OptionView::OptionView() = default;
 
@@ -58,26 +78,8 @@ void OptionView::SetEnabledState(bool enabled)
 
 void OptionView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
 {
-    if (name == nullptr) {
-        ButtonView::ApplyAttribute(name, value);
-        return;
-    }
-    const wchar_t* text = value != nullptr ? value : L"";
-    if (std::wcscmp(name, L"group") == 0)
-        AssignGroup(text);
-    else if (std::wcscmp(name, L"selected") == 0)
-        SetSelected(std::wcscmp(text, L"true") == 0, true);
-    else if (std::wcscmp(name, L"selectedimage") == 0)
-        SetSelectedImage(text);
-    else if (std::wcscmp(name, L"selectedhotimage") == 0)
-        SetSelectedHotImage(text);
-    else if (std::wcscmp(name, L"foreimage") == 0)
-        SetOptionForeImage(text);
-    else if (std::wcscmp(name, L"selectedbkcolor") == 0)
-        selectedBkColor_ = ParseColorText(text);
-    else if (std::wcscmp(name, L"selectedtextcolor") == 0)
-        selectedTextColor_ = ParseColorText(text);
-    else
+    OptionSink sink(*this);
+    if (!ApplyOptionAttribute(name, value, sink))
         ButtonView::ApplyAttribute(name, value);
 }
 

@@ -1,11 +1,27 @@
 #include "framework/views/ProgressBarView.h"
 
-#include <cwchar>
-
-#include "framework/render/portable/DecimalText.h"
 #include "framework/views/ViewNames.h"
+#include "framework/views/portable/ProgressAttributeTable.h"
 
 namespace DIDizozodor {
+
+namespace {
+
+class ProgressSink final : public ProgressAttributeSink {
+public:
+    explicit ProgressSink(ProgressBarView& view) : view_(view) {}
+
+    void SetBarImage(const wchar_t* descriptor) override { view_.SetBarImage(descriptor); }
+    void SetHorizontal(bool horizontal) override { view_.SetHorizontal(horizontal); }
+    void SetMinValue(int32_t value) override { view_.SetMinValue(value); }
+    void SetMaxValue(int32_t value) override { view_.SetMaxValue(value); }
+    void SetValue(int32_t value) override { view_.SetValue(value); }
+
+private:
+    ProgressBarView& view_;
+};
+
+} // namespace
 
 ProgressBarView::ProgressBarView()
 {
@@ -27,33 +43,9 @@ void* ProgressBarView::QueryViewInterface(const wchar_t* name)
 
 void ProgressBarView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
 {
-    if (name == nullptr) {
+    ProgressSink sink(*this);
+    if (!ApplyProgressAttribute(name, value, sink))
         LabelView::ApplyAttribute(name, value);
-        return;
-    }
-    const wchar_t* text = value != nullptr ? value : L"";
-    const wchar_t* end = TextEnd(text);
-    if (std::wcscmp(name, L"foreimage") == 0) {
-        SetBarImage(text);
-    } else if (std::wcscmp(name, L"hor") == 0) {
-        SetHorizontal(std::wcscmp(text, L"true") == 0);
-    } else if (std::wcscmp(name, L"orientation") == 0) {
-        SetHorizontal(std::wcscmp(text, L"vertical") != 0);
-    } else if (std::wcscmp(name, L"min") == 0) {
-        SetMinValue(ReadDecimalInt(text, end, nullptr));
-    } else if (std::wcscmp(name, L"max") == 0) {
-        SetMaxValue(ReadDecimalInt(text, end, nullptr));
-    } else if (std::wcscmp(name, L"value") == 0) {
-        SetValue(ReadDecimalInt(text, end, nullptr));
-    } else if (std::wcscmp(name, L"range") == 0) {
-        // Read within the value: "5" alone is a minimum of 5 and a maximum of 0.
-        int32_t limits[2];
-        ReadDecimalIntList(text, end, limits, 2);
-        SetMinValue(limits[0]);
-        SetMaxValue(limits[1]);
-    } else {
-        LabelView::ApplyAttribute(name, value);
-    }
 }
 
 void ProgressBarView::SetMinValue(int32_t value)

@@ -1,17 +1,15 @@
 #include "framework/views/ScrollBarView.h"
 
 #include <algorithm>
-#include <cwchar>
 
 #include "framework/render/RectConversion.h"
-#include "framework/render/portable/ColorMath.h"
-#include "framework/render/portable/DecimalText.h"
 #include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewContainer.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
 #include "framework/views/portable/InteractionState.h"
+#include "framework/views/portable/ScrollBarAttributeTable.h"
 
 namespace DIDizozodor {
 
@@ -195,90 +193,44 @@ bool ScrollBarView::IsDragging() const
     return (thumbState_ & StateCaptured) != 0;
 }
 
-ImageDescriptor* ScrollBarView::ImageSlot(const wchar_t* name)
-{
-    struct Slot {
-        const wchar_t* prefix;
-        PartImages ScrollBarView::*images;
-    };
-    static const Slot kSlots[] = {
-        {L"bk", &ScrollBarView::bkImages_},         {L"button1", &ScrollBarView::button1Images_},
-        {L"button2", &ScrollBarView::button2Images_}, {L"thumb", &ScrollBarView::thumbImages_},
-        {L"rail", &ScrollBarView::railImages_},
-    };
-    struct State {
-        const wchar_t* suffix;
-        ImageDescriptor PartImages::*image;
-    };
-    static const State kStates[] = {
-        {L"normalimage", &PartImages::normal},
-        {L"hotimage", &PartImages::hot},
-        {L"pushedimage", &PartImages::pushed},
-        {L"disabledimage", &PartImages::disabled},
-    };
-    for (const Slot& slot : kSlots) {
-        const size_t length = std::wcslen(slot.prefix);
-        if (std::wcsncmp(name, slot.prefix, length) != 0)
-            continue;
-        for (const State& state : kStates) {
-            if (std::wcscmp(name + length, state.suffix) == 0)
-                return &(this->*slot.images.*state.image);
-        }
-    }
-    return nullptr;
-}
+class ScrollBarView::AttributeSink : public ScrollBarAttributeSink {
+public:
+    explicit AttributeSink(ScrollBarView& view) : view_(view) {}
 
-bool ScrollBarView::ApplyColorAttribute(const wchar_t* name, const wchar_t* value)
-{
-    struct Color {
-        const wchar_t* name;
-        void (ScrollBarView::*set)(uint32_t);
-    };
-    static const Color kColors[] = {
-        {L"button1color", &ScrollBarView::SetButton1Color},
-        {L"button2color", &ScrollBarView::SetButton2Color},
-        {L"thumbcolor", &ScrollBarView::SetThumbColor},
-    };
-    for (const Color& color : kColors) {
-        if (std::wcscmp(name, color.name) == 0) {
-            while (*value == L' ' || *value == L'\t')
-                ++value;
-            (this->*color.set)(ParseColorText(value));
-            return true;
-        }
+    void AssignPartImage(ScrollBarPart part, ScrollBarImageState state, const wchar_t* descriptor) override
+    {
+        // In the order of the enumerations.
+        static PartImages ScrollBarView::* const kParts[] = {
+            &ScrollBarView::bkImages_, &ScrollBarView::button1Images_, &ScrollBarView::button2Images_,
+            &ScrollBarView::thumbImages_, &ScrollBarView::railImages_,
+        };
+        static ImageDescriptor PartImages::* const kStates[] = {
+            &PartImages::normal, &PartImages::hot, &PartImages::pushed, &PartImages::disabled,
+        };
+        ImageDescriptor& slot = view_.*kParts[static_cast<int>(part)].*kStates[static_cast<int>(state)];
+        if (slot.Assign(descriptor))
+            view_.InvalidateView();
     }
-    return false;
-}
+    void SetButton1Color(uint32_t color) override { view_.SetButton1Color(color); }
+    void SetButton2Color(uint32_t color) override { view_.SetButton2Color(color); }
+    void SetThumbColor(uint32_t color) override { view_.SetThumbColor(color); }
+    void SetHorizontalMode(bool horizontal) override { view_.SetHorizontalMode(horizontal); }
+    void SetLineSize(int32_t size) override { view_.SetLineSize(size); }
+    void SetScrollLimit(int32_t limit) override { view_.SetScrollLimit(limit); }
+    // A position set from a layout is announced, as one set by the user.
+    void SetScrollValue(int32_t value) override { view_.SetScrollValue(value, true); }
+    void SetShowButton1(bool shown) override { view_.SetShowButton1(shown); }
+    void SetShowButton2(bool shown) override { view_.SetShowButton2(shown); }
+
+private:
+    ScrollBarView& view_;
+};
 
 void ScrollBarView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
 {
-    if (name == nullptr) {
+    AttributeSink sink(*this);
+    if (!ApplyScrollBarAttribute(name, value, sink))
         BaseView::ApplyAttribute(name, value);
-        return;
-    }
-    const wchar_t* text = value != nullptr ? value : L"";
-    if (ImageDescriptor* slot = ImageSlot(name)) {
-        if (slot->Assign(text))
-            InvalidateView();
-        return;
-    }
-    if (ApplyColorAttribute(name, text))
-        return;
-    if (std::wcscmp(name, L"hor") == 0) {
-        SetHorizontalMode(std::wcscmp(text, L"true") == 0);
-    } else if (std::wcscmp(name, L"linesize") == 0) {
-        SetLineSize(ReadDecimalInt(text, TextEnd(text), nullptr));
-    } else if (std::wcscmp(name, L"range") == 0) {
-        SetScrollLimit(ReadDecimalInt(text, TextEnd(text), nullptr));
-    } else if (std::wcscmp(name, L"value") == 0) {
-        SetScrollValue(ReadDecimalInt(text, TextEnd(text), nullptr), true);
-    } else if (std::wcscmp(name, L"showbutton1") == 0) {
-        SetShowButton1(std::wcscmp(text, L"true") == 0);
-    } else if (std::wcscmp(name, L"showbutton2") == 0) {
-        SetShowButton2(std::wcscmp(text, L"true") == 0);
-    } else {
-        BaseView::ApplyAttribute(name, value);
-    }
 }
 
 } // namespace DIDizozodor

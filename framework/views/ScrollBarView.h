@@ -98,9 +98,8 @@ public:
     bool IsPressHeld() const { return pressHeld_; }
 
 private:
-    // The image slot an attribute names, or none.
-    ImageDescriptor* ImageSlot(const wchar_t* name);
-    bool ApplyColorAttribute(const wchar_t* name, const wchar_t* value);
+    class AttributeSink;
+
     ScrollBarShape Shape() const;
     void LayOutParts();
 

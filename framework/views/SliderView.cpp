@@ -1,15 +1,32 @@
 #include "framework/views/SliderView.h"
 
-#include <cwchar>
-
-#include "framework/render/portable/DecimalText.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewFlags.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
 #include "framework/views/portable/InteractionState.h"
+#include "framework/views/portable/ProgressAttributeTable.h"
 
 namespace DIDizozodor {
+
+namespace {
+
+class SliderSink final : public SliderAttributeSink {
+public:
+    explicit SliderSink(SliderView& view) : view_(view) {}
+
+    void SetThumbImage(const wchar_t* descriptor) override { view_.SetThumbImage(descriptor); }
+    void SetThumbHotImage(const wchar_t* descriptor) override { view_.SetThumbHotImage(descriptor); }
+    void SetThumbPushedImage(const wchar_t* descriptor) override { view_.SetThumbPushedImage(descriptor); }
+    void SetThumbSize(int32_t width, int32_t height) override { view_.SetThumbSize(SIZE{width, height}); }
+    void SetStep(int32_t step) override { view_.SetStep(step); }
+    void SetImmediate(bool immediate) override { view_.SetImmediate(immediate); }
+
+private:
+    SliderView& view_;
+};
+
+} // namespace
 
 namespace {
 
@@ -50,29 +67,9 @@ void SliderView::SetEnabledState(bool enabled)
 
 void SliderView::ApplyAttribute(const wchar_t* name, const wchar_t* value)
 {
-    if (name == nullptr) {
+    SliderSink sink(*this);
+    if (!ApplySliderAttribute(name, value, sink))
         ProgressBarView::ApplyAttribute(name, value);
-        return;
-    }
-    const wchar_t* text = value != nullptr ? value : L"";
-    if (std::wcscmp(name, L"thumbimage") == 0) {
-        SetThumbImage(text);
-    } else if (std::wcscmp(name, L"thumbhotimage") == 0) {
-        SetThumbHotImage(text);
-    } else if (std::wcscmp(name, L"thumbpushedimage") == 0) {
-        SetThumbPushedImage(text);
-    } else if (std::wcscmp(name, L"thumbsize") == 0) {
-        // Read within the value: "24" alone is a width of 24 and a height of 0.
-        int32_t size[2];
-        ReadDecimalIntList(text, TextEnd(text), size, 2);
-        SetThumbSize(SIZE{size[0], size[1]});
-    } else if (std::wcscmp(name, L"step") == 0) {
-        SetStep(ReadDecimalInt(text, TextEnd(text), nullptr));
-    } else if (std::wcscmp(name, L"imm") == 0) {
-        SetImmediate(std::wcscmp(text, L"true") == 0);
-    } else {
-        ProgressBarView::ApplyAttribute(name, value);
-    }
 }
 
 void SliderView::SetThumbImage(const wchar_t* descriptor)

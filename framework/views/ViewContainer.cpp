@@ -6,16 +6,44 @@
 #include "framework/views/ViewContainer.h"
 
 #include <algorithm>
-#include <cwchar>
 #include <vector>
 
-#include "framework/render/portable/DecimalText.h"
 #include "framework/views/ScrollBarView.h"
 #include "framework/views/ViewHost.h"
 #include "framework/views/ViewNames.h"
-#include "framework/views/portable/ViewAttributeTable.h"
+#include "framework/views/portable/ContainerAttributeTable.h"
 
 namespace DIDizozodor {
+
+class ViewContainer::AttributeSink : public ContainerAttributeSink {
+public:
+    explicit AttributeSink(ViewContainer& view) : view_(view) {}
+
+    void SetInsetRect(const PixelRect& i) override { view_.SetInsetRect(RECT{i.left, i.top, i.right, i.bottom}); }
+    void SetRoutesMouseToChildren(bool routes) override { view_.SetRoutesMouseToChildren(routes); }
+    bool HasVerticalScrollBar() const override { return view_.vScrollBar_ != nullptr; }
+    bool HasHorizontalScrollBar() const override { return view_.hScrollBar_ != nullptr; }
+    void ConfigureScrollBars(bool vertical, bool horizontal) override
+    {
+        view_.ConfigureScrollBars(vertical, horizontal);
+    }
+    void ApplyVerticalScrollBarPairs(const wchar_t* pairs) override
+    {
+        if (view_.vScrollBar_)
+            view_.vScrollBar_->ApplyAttributePairs(pairs);
+    }
+    void ApplyHorizontalScrollBarPairs(const wchar_t* pairs) override
+    {
+        if (view_.hScrollBar_)
+            view_.hScrollBar_->ApplyAttributePairs(pairs);
+    }
+    void SetChildSpacing(int32_t spacing) override { view_.SetChildSpacing(spacing); }
+    void StoreChildHorzAlign(int32_t align) override { view_.childHorzAlign_ = align; }
+    void StoreChildVertAlign(int32_t align) override { view_.childVertAlign_ = align; }
+
+private:
+    ViewContainer& view_;
+};
 
 ViewContainer::ViewContainer() = default;
 
@@ -84,48 +112,9 @@ void ViewContainer::SetAcceptsMouse(bool accepts)
 
 void ViewContainer::ApplyAttribute(const wchar_t* name, const wchar_t* value)
 {
-    if (name == nullptr || value == nullptr) {
+    AttributeSink sink(*this);
+    if (!ApplyContainerAttribute(name, value, sink))
         BaseView::ApplyAttribute(name, value);
-        return;
-    }
-    if (std::wcscmp(name, L"inset") == 0) {
-        int32_t edges[4] = {};
-        ReadDecimalIntList(value, TextEnd(value), edges, 4);
-        SetInsetRect(RECT{edges[0], edges[1], edges[2], edges[3]});
-    } else if (std::wcscmp(name, L"mousechild") == 0) {
-        SetRoutesMouseToChildren(ReadAttributeBool(value));
-    } else if (std::wcscmp(name, L"vscrollbar") == 0) {
-        ConfigureScrollBars(ReadAttributeBool(value), hScrollBar_ != nullptr);
-    } else if (std::wcscmp(name, L"vscrollbarstyle") == 0) {
-        ConfigureScrollBars(true, hScrollBar_ != nullptr);
-        if (vScrollBar_)
-            vScrollBar_->ApplyAttributePairs(value);
-    } else if (std::wcscmp(name, L"hscrollbar") == 0) {
-        ConfigureScrollBars(vScrollBar_ != nullptr, ReadAttributeBool(value));
-    } else if (std::wcscmp(name, L"hscrollbarstyle") == 0) {
-        ConfigureScrollBars(vScrollBar_ != nullptr, true);
-        if (hScrollBar_)
-            hScrollBar_->ApplyAttributePairs(value);
-    } else if (std::wcscmp(name, L"childpadding") == 0) {
-        SetChildSpacing(ReadDecimalInt(value, TextEnd(value), nullptr));
-    } else if (std::wcscmp(name, L"childalign") == 0) {
-        // Any other word leaves the alignment as it was.
-        if (std::wcscmp(value, L"left") == 0)
-            childHorzAlign_ = 0;
-        else if (std::wcscmp(value, L"center") == 0)
-            childHorzAlign_ = 1;
-        else if (std::wcscmp(value, L"right") == 0)
-            childHorzAlign_ = 2;
-    } else if (std::wcscmp(name, L"childvalign") == 0) {
-        if (std::wcscmp(value, L"top") == 0)
-            childVertAlign_ = 0;
-        else if (std::wcscmp(value, L"vcenter") == 0)
-            childVertAlign_ = 4;
-        else if (std::wcscmp(value, L"bottom") == 0)
-            childVertAlign_ = 8;
-    } else {
-        BaseView::ApplyAttribute(name, value);
-    }
 }
 
 RECT ViewContainer::GetInsetRect() const

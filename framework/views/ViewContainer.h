@@ -149,6 +149,7 @@ protected:
     bool PaintChildren(HDC dc, const RECT& paint, BaseView* stop, ClipScope* inner);
 
 private:
+    class AttributeSink;
     class FittingTarget;
 
     // False for none, the container itself, one of its ancestors, or a view another

@@ -1,11 +1,18 @@
 // Fuzz entry for the views' attribute values: the input (UTF-16LE) is read as a list of
-// name="value" pairs applied to a checking view and a checking label, and then as the value
-// of every attribute the tables know. Reading must stay inside the text (the sanitizers
-// watch), and what the view stores must stay within its limits: sizes never negative,
-// fractions finite; what the label stores must plan text effects a drawing library can take.
+// name="value" pairs applied to a checking view, label, container, button, slider, scroll bar,
+// list header column and GIF view, and then as the value of every attribute the tables know.
+// Reading must stay inside the text (the sanitizers watch), and what the view stores must stay
+// within its limits: sizes never negative, fractions finite; what the label stores must plan
+// text effects a drawing library can take.
 
+#include "framework/controls/portable/GifAnimationAttributeTable.h"
+#include "framework/controls/portable/ListHeaderItemAttributeTable.h"
 #include "framework/views/portable/AttributePairReader.h"
+#include "framework/views/portable/ButtonAttributeTable.h"
+#include "framework/views/portable/ContainerAttributeTable.h"
 #include "framework/views/portable/LabelAttributeTable.h"
+#include "framework/views/portable/ProgressAttributeTable.h"
+#include "framework/views/portable/ScrollBarAttributeTable.h"
 #include "framework/views/portable/TextEffectPlan.h"
 #include "framework/views/portable/ViewAttributeTable.h"
 #include "framework/views/portable/ViewPlacementRequest.h"
@@ -161,6 +168,167 @@ public:
     TextEffectSettings settings;
 };
 
+// Keeps its bars as a container does and checks the alignments are ones the layouts know.
+class CheckingContainer final : public ContainerAttributeSink {
+public:
+    void SetInsetRect(const PixelRect&) override {}
+    void SetRoutesMouseToChildren(bool) override {}
+    bool HasVerticalScrollBar() const override { return vertical; }
+    bool HasHorizontalScrollBar() const override { return horizontal; }
+    void ConfigureScrollBars(bool v, bool h) override
+    {
+        vertical = v;
+        horizontal = h;
+    }
+    void ApplyVerticalScrollBarPairs(const wchar_t* pairs) override { Check(vertical && pairs != nullptr); }
+    void ApplyHorizontalScrollBarPairs(const wchar_t* pairs) override { Check(horizontal && pairs != nullptr); }
+    void SetChildSpacing(int32_t) override {}
+    void StoreChildHorzAlign(int32_t align) override
+    {
+        Check(align == 0 || align == static_cast<int32_t>(TextStyleBit::kCenter)
+              || align == static_cast<int32_t>(TextStyleBit::kRight));
+    }
+    void StoreChildVertAlign(int32_t align) override
+    {
+        Check(align == 0 || align == static_cast<int32_t>(TextStyleBit::kVCenter)
+              || align == static_cast<int32_t>(TextStyleBit::kBottom));
+    }
+
+    bool vertical = false;
+    bool horizontal = false;
+};
+
+// Reads each text it is handed to its end, where the sanitizers watch the memory.
+void ReadThrough(const wchar_t* text)
+{
+    Check(text != nullptr);
+    volatile size_t length = 0;
+    for (const wchar_t* p = text; *p != L'\0'; ++p)
+        length = length + 1;
+}
+
+class CheckingButton final : public ButtonAttributeSink, public OptionAttributeSink {
+public:
+    void SetNormalImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetHotImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetPushedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetFocusedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetDisabledImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetHotForeImage(const wchar_t* d) override { ReadThrough(d); }
+    void UpdateForegroundImage(const wchar_t* d) override { ReadThrough(d); }
+    void SplitFiveStateImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetHotBkColor(uint32_t) override {}
+    void SetHotTextColor(uint32_t) override {}
+    void SetPushedTextColor(uint32_t) override {}
+    void SetFocusedTextColor(uint32_t) override {}
+    void SetFadeDelta(uint8_t) override {}
+    void AssignGroup(const wchar_t* g) override { ReadThrough(g); }
+    void SetSelected(bool) override {}
+    void SetSelectedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetSelectedHotImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetOptionForeImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetSelectedBkColor(uint32_t) override {}
+    void SetSelectedTextColor(uint32_t) override {}
+};
+
+const wchar_t* const kButtonNames[] = {
+    L"normalimage", L"hotimage", L"pushedimage", L"focusedimage", L"disabledimage", L"hotforeimage",
+    L"foreimage", L"fivestatusimage", L"hotbkcolor", L"hottextcolor", L"pushedtextcolor", L"focusedtextcolor",
+    L"fadedelta",
+};
+
+const wchar_t* const kOptionNames[] = {
+    L"group", L"selected", L"selectedimage", L"selectedhotimage", L"foreimage", L"selectedbkcolor",
+    L"selectedtextcolor",
+};
+
+class CheckingSlider final : public ProgressAttributeSink, public SliderAttributeSink {
+public:
+    void SetBarImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetHorizontal(bool) override {}
+    void SetMinValue(int32_t) override {}
+    void SetMaxValue(int32_t) override {}
+    void SetValue(int32_t) override {}
+    void SetThumbImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetThumbHotImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetThumbPushedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetThumbSize(int32_t, int32_t) override {}
+    void SetStep(int32_t) override {}
+    void SetImmediate(bool) override {}
+};
+
+const wchar_t* const kProgressNames[] = {L"foreimage", L"hor", L"orientation", L"min", L"max", L"value", L"range"};
+
+const wchar_t* const kSliderNames[] = {L"thumbimage", L"thumbhotimage", L"thumbpushedimage", L"thumbsize", L"step",
+                                       L"imm"};
+
+// Checks the part and state it is handed name a slot the bar has.
+class CheckingScrollBar final : public ScrollBarAttributeSink {
+public:
+    void AssignPartImage(ScrollBarPart part, ScrollBarImageState state, const wchar_t* d) override
+    {
+        const int partIndex = static_cast<int>(part);
+        const int stateIndex = static_cast<int>(state);
+        Check(partIndex >= 0 && partIndex <= static_cast<int>(ScrollBarPart::kRail));
+        Check(stateIndex >= 0 && stateIndex <= static_cast<int>(ScrollBarImageState::kDisabled));
+        ReadThrough(d);
+    }
+    void SetButton1Color(uint32_t) override {}
+    void SetButton2Color(uint32_t) override {}
+    void SetThumbColor(uint32_t) override {}
+    void SetHorizontalMode(bool) override {}
+    void SetLineSize(int32_t) override {}
+    void SetScrollLimit(int32_t) override {}
+    void SetScrollValue(int32_t) override {}
+    void SetShowButton1(bool) override {}
+    void SetShowButton2(bool) override {}
+};
+
+const wchar_t* const kScrollBarNames[] = {
+    L"bknormalimage", L"button1hotimage", L"button2pushedimage", L"thumbdisabledimage", L"railnormalimage",
+    L"button1color", L"button2color", L"thumbcolor", L"hor", L"linesize", L"range", L"value", L"showbutton1",
+    L"showbutton2",
+};
+
+// Keeps the style as a column does, so that the alignment words build on each other.
+class CheckingColumn final : public ListHeaderItemAttributeSink {
+public:
+    void SetDragEnabled(bool) override {}
+    void SetSeparatorWidth(int32_t) override {}
+    uint32_t GetTextStyle() const override { return style; }
+    void SetTextStyle(uint32_t s) override { style = s; }
+    void SetFontId(int32_t) override {}
+    void SetTextColor(uint32_t) override {}
+    void SetTextPadding(const PixelRect&) override {}
+    void SetShowHtml(bool) override {}
+    void SetNormalImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetHotImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetPushedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetFocusedImage(const wchar_t* d) override { ReadThrough(d); }
+    void SetSeparatorImage(const wchar_t* d) override { ReadThrough(d); }
+
+    uint32_t style = TextStyleBit::kCenter | TextStyleBit::kVCenter | TextStyleBit::kSingleLine;
+};
+
+const wchar_t* const kColumnNames[] = {
+    L"dragable", L"sepwidth", L"align", L"endellipsis", L"font", L"textcolor", L"textpadding", L"showhtml",
+    L"normalimage", L"hotimage", L"pushedimage", L"focusedimage", L"sepimage",
+};
+
+class CheckingGif final : public GifAnimationAttributeSink {
+public:
+    void SetImageFile(const wchar_t* name) override { ReadThrough(name); }
+    void SetAutoPlay(bool) override {}
+    void SetAutoSize(bool) override {}
+};
+
+const wchar_t* const kGifNames[] = {L"bkimage", L"autoplay", L"autosize"};
+
+const wchar_t* const kContainerNames[] = {
+    L"inset", L"mousechild", L"vscrollbar", L"vscrollbarstyle", L"hscrollbar", L"hscrollbarstyle",
+    L"childpadding", L"childalign", L"childvalign",
+};
+
 const wchar_t* const kLabelNames[] = {
     L"align", L"valign", L"endellipsis", L"font", L"textcolor", L"disabledtextcolor", L"textpadding",
     L"multiline", L"showhtml", L"enabledeffect", L"enabledluminous", L"luminousfuzzy", L"gradientangle",
@@ -191,6 +359,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CheckingView view;
     CheckingLabel label;
+    CheckingContainer container;
+    CheckingButton button;
+    CheckingSlider slider;
+    CheckingScrollBar scrollBar;
+    CheckingColumn column;
+    CheckingGif gif;
     AttributePairReader reader(text.data());
     const wchar_t* name = nullptr;
     const wchar_t* value = nullptr;
@@ -206,6 +380,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         view.CheckPlacement();
         (void)ApplyLabelAttribute(nameText.c_str(), valueText.c_str(), label);
         label.CheckPlan();
+        (void)ApplyContainerAttribute(nameText.c_str(), valueText.c_str(), container);
+        if (!ApplyOptionAttribute(nameText.c_str(), valueText.c_str(), button))
+            (void)ApplyButtonAttribute(nameText.c_str(), valueText.c_str(), button);
+        if (!ApplySliderAttribute(nameText.c_str(), valueText.c_str(), slider))
+            (void)ApplyProgressAttribute(nameText.c_str(), valueText.c_str(), slider);
+        (void)ApplyScrollBarAttribute(nameText.c_str(), valueText.c_str(), scrollBar);
+        (void)ApplyListHeaderItemAttribute(nameText.c_str(), valueText.c_str(), column);
+        (void)ApplyGifAnimationAttribute(nameText.c_str(), valueText.c_str(), gif);
         // Each pair takes at least its '=' and two quotes.
         Check(++pairs <= static_cast<int>(text.size()));
     }
@@ -217,5 +399,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(ApplyLabelAttribute(known, text.data(), label));
         label.CheckPlan();
     }
+    for (const wchar_t* known : kContainerNames)
+        Check(ApplyContainerAttribute(known, text.data(), container));
+    for (const wchar_t* known : kButtonNames)
+        Check(ApplyButtonAttribute(known, text.data(), button));
+    for (const wchar_t* known : kOptionNames)
+        Check(ApplyOptionAttribute(known, text.data(), button));
+    for (const wchar_t* known : kProgressNames)
+        Check(ApplyProgressAttribute(known, text.data(), slider));
+    for (const wchar_t* known : kSliderNames)
+        Check(ApplySliderAttribute(known, text.data(), slider));
+    for (const wchar_t* known : kScrollBarNames)
+        Check(ApplyScrollBarAttribute(known, text.data(), scrollBar));
+    for (const wchar_t* known : kColumnNames)
+        Check(ApplyListHeaderItemAttribute(known, text.data(), column));
+    for (const wchar_t* known : kGifNames)
+        Check(ApplyGifAnimationAttribute(known, text.data(), gif));
     return 0;
 }
