@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/controls/CTxtWinHost.h"
@@ -59,12 +60,11 @@ RichEditView::RichEditView() = default;
 
 RichEditView::~RichEditView()
 {
-    if (CTxtWinHost* textHost = textHost_) {
-        textHost_ = nullptr;
+    if (ComPtr<CTxtWinHost> textHost = std::move(textHost_)) {
         // The text services may keep their host alive; it must not reach back into a view
         // that is gone, nor keep a capture or caret of the window.
         textHost->DetachView();
-        textHost->Release();
+        textHost.reset();
         if (ViewHost* host = GetHost())
             host->RemoveWindowFilter(this);
     }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "framework/core/ComPtr.h"
 #include "framework/views/IMessageFilterUI.h"
 #include "framework/views/ViewContainer.h"
 
@@ -90,7 +91,7 @@ public:
     int32_t TextLength(DWORD flags) const;
     void SelectRange(int32_t start, int32_t end);
     void ReplaceSelection(const wchar_t* text, bool canUndo);
-    CTxtWinHost* TextHost() const { return textHost_; }
+    CTxtWinHost* TextHost() const { return textHost_.get(); }
 
 private:
     friend class CTxtWinHost;
@@ -118,7 +119,7 @@ private:
     void ForceOpaqueAlpha(HDC dc, const RECT& paint) const;
     bool NaturalHeightExceeds(int32_t width, int32_t height) const;
 
-    CTxtWinHost* textHost_ = nullptr;
+    ComPtr<CTxtWinHost> textHost_;
     bool vScrollAutoShown_ = false;
     bool wantTab_ = true;
     bool wantReturn_ = true;
