@@ -26,7 +26,6 @@ public:
 
     // Deactivates the text services and forgets the view; later callbacks do nothing.
     void DetachView();
-    bool HasView() const { return view_ != nullptr; }
     void PlaceClientArea(const RECT& rect);
     RECT ClientArea() const { return clientRect_; }
     void ChangeTextColor(uint32_t color);

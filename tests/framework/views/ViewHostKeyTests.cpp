@@ -187,6 +187,23 @@ TEST_F(HostKeyTest, AccessKeysFocusAndActivateTheirView)
     }
 }
 
+TEST_F(HostKeyTest, AViewDeletedAsItsAccessKeyFocusesItIsNotActivated)
+{
+    host.SetFocusView(nullptr);
+    root->SetDefersChildDeletion(false);
+    int deaths = 0;
+    first->deaths = &deaths;
+    first->onEvent = [this](ProbeView& self, ViewEvent& event) {
+        if (event.Kind == ViewEventKind::FocusGained) {
+            EXPECT_TRUE(root->RemoveChild(&self));
+        }
+    };
+    EXPECT_TRUE(PreTranslate(WM_SYSCHAR, L's'));
+    EXPECT_EQ(1, deaths);
+    EXPECT_EQ(nullptr, host.FocusView());
+    first = nullptr;
+}
+
 TEST_F(HostKeyTest, ANativeChildTakingTheFocusTakesItsViewAlong)
 {
     // edit (registered for `last`) and a panel (registered for `volume`) holding an edit.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -347,6 +348,51 @@ TEST_F(HostMouseTest, APressedViewThatDiesTakesTheCaptureWithIt)
     EXPECT_EQ(nullptr, host.PressedView());
     EXPECT_FALSE(host.HasMouseCapture());
     EXPECT_EQ(nullptr, ::GetCapture());
+}
+
+TEST_F(HostMouseTest, AViewDeletedByItsOwnHandlerGetsNothingMoreOfTheMessage)
+{
+    struct Case {
+        const char* what;
+        ViewEventKind deadly;
+        std::function<void()> act;
+    };
+    const Case kCases[] = {
+        {"entered by a move", ViewEventKind::PointerEntered, [&] { Send(WM_MOUSEMOVE, 0, At(260, 50)); }},
+        {"focused by a press", ViewEventKind::FocusGained, [&] { Send(WM_LBUTTONDOWN, MK_LBUTTON, At(260, 50)); }},
+        {"hovered", ViewEventKind::PointerHovered,
+         [&] {
+             LRESULT result = 0;
+             EXPECT_TRUE(host.RouteWindowMessage(WM_MOUSEHOVER, 0, At(260, 50), result));
+         }},
+    };
+    // Deleted at once, not on the host's next message, so the host's code is still below.
+    root->SetDefersChildDeletion(false);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Send(WM_MOUSEMOVE, 0, At(5, 150));
+        ProbeView* victim = root->Add(new ProbeView(L"victim", RECT{230, 10, 290, 90}, ViewFlagTabStop));
+        victim->SetTooltipText(L"gone");
+        if (c.deadly == ViewEventKind::PointerHovered)
+            Send(WM_MOUSEMOVE, 0, At(260, 50));
+        std::vector<LoggedEvent> log;
+        int deaths = 0;
+        victim->journal = &log;
+        victim->deaths = &deaths;
+        const ViewEventKind deadly = c.deadly;
+        victim->onEvent = [this, deadly](ProbeView& self, ViewEvent& event) {
+            if (event.Kind == deadly) {
+                EXPECT_TRUE(root->RemoveChild(&self));
+            }
+        };
+        c.act();
+        ASSERT_EQ(1, deaths);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(c.deadly, log.back().kind);
+        EXPECT_EQ(nullptr, host.PressedView());
+        EXPECT_FALSE(host.HasMouseCapture());
+        EXPECT_EQ(nullptr, host.TooltipWindow());
+    }
 }
 
 TEST_F(HostMouseTest, AViewOfAnotherHostsTreeIsNeverHoveredNorPressed)
