@@ -220,8 +220,9 @@ void RichEditView::OnInitView()
     if (host == nullptr)
         return;
     host->AddWindowFilter(this);
-    if (host->IsPerPixelLayered())
-        host->StartViewTimer(this, kRichEditCaretTimer, ::GetCaretBlinkTime());
+    // Without its timer the caret stays drawn instead of blinking.
+    if (host->IsPerPixelLayered() && !host->StartViewTimer(this, kRichEditCaretTimer, ::GetCaretBlinkTime()))
+        caretOn_ = true;
 }
 
 void RichEditView::ApplyAttribute(const wchar_t* name, const wchar_t* value)

@@ -28,7 +28,7 @@ protected:
     // Creates the window. None when it cannot be made, and the wrapper is then gone either
     // way: creation that failed after the window was bound took the wrapper with the window,
     // and one that never came to be is deleted here.
-    HWND CreateOrDelete(HWND parent, const wchar_t* title, DWORD style, DWORD exStyle, const RECT& rect);
+    [[nodiscard]] HWND CreateOrDelete(HWND parent, const wchar_t* title, DWORD style, DWORD exStyle, const RECT& rect);
     // Each message of the window, counted, so the wrapper outlives the outermost one.
     virtual LRESULT HandleOwnMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
     // Once, after WM_NCDESTROY, before the wrapper goes.

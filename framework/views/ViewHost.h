@@ -247,7 +247,7 @@ public:
     bool RemoveWindowFilter(IMessageFilterUI* filter);
     bool AddLoopFilter(IMessageFilterUI* filter);
     bool RemoveLoopFilter(IMessageFilterUI* filter);
-    bool StartViewTimer(BaseView* view, int id, UINT elapseMs);
+    [[nodiscard]] bool StartViewTimer(BaseView* view, int id, UINT elapseMs);
     bool StopViewTimer(BaseView* view, int id);
     void DropViewTimers(BaseView* view);
     void DropAllTimers();

@@ -4,6 +4,8 @@
 // views for a few tags of its own and remembers every tag it was offered, and a view that
 // records the attributes it is given and what it saw at that moment.
 
+#include <gtest/gtest.h>
+
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -39,8 +41,9 @@ class TickingView : public RecordingView {
 public:
     void ApplyAttribute(const wchar_t* name, const wchar_t* value) override
     {
-        if (std::wcscmp(name, L"tick") == 0 && GetHost() != nullptr)
-            GetHost()->StartViewTimer(this, 7, 10000);
+        if (std::wcscmp(name, L"tick") == 0 && GetHost() != nullptr) {
+            EXPECT_TRUE(GetHost()->StartViewTimer(this, 7, 10000));
+        }
         RecordingView::ApplyAttribute(name, value);
     }
 };
