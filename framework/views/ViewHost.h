@@ -192,6 +192,9 @@ public:
     // a native child window (which then takes the button's release itself).
     void DropPress(BaseView* view);
     bool HasMouseCapture() const { return mouseCaptured_; }
+    // Hover and leave tracking is armed with the system: by a move inside the client area,
+    // until the system's hover or leave ends it.
+    bool IsMouseTracked() const { return mouseTracking_; }
 
     // Painting and invalidation.
     // From any thread: another thread's rectangle is handed to the window's thread.
@@ -283,8 +286,6 @@ public:
     static int HostCount();
 
 private:
-    friend struct ViewHostTestAccess;
-
     struct ChildWindow {
         HWND window;
         BaseView* view;

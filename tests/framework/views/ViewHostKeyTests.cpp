@@ -15,6 +15,7 @@ using HostTest::FakeInput;
 using HostTest::HostTestWindow;
 using HostTest::ParkRealCursor;
 using HostTest::PumpMessages;
+using HostTest::PumpUntil;
 using HostTest::ProbeContainer;
 using HostTest::ProbeView;
 
@@ -44,8 +45,8 @@ protected:
         first->SetAccessKey(L'S');
         label->SetAccessKey(L'N');
         ASSERT_TRUE(host.AttachRoot(root));
-        ViewHostTestAccess::FinishLayout(host);
-        PumpMessages();
+        // The first paint lays the tree out and focuses the first tab stop.
+        ASSERT_TRUE(PumpUntil([this] { return !host.IsLayoutPending() && !host.IsFocusPending(); }));
     }
 
     LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam)

@@ -165,7 +165,7 @@ TEST_F(HostMouseTest, LeavingTheWindowLeavesTheHoverViewAndTracksNoMore)
     EXPECT_EQ(nullptr, host.HoverView());
     EXPECT_EQ(-1, host.LastMousePos().x);
     EXPECT_EQ(-1, host.LastMousePos().y);
-    EXPECT_FALSE(ViewHostTestAccess::IsMouseTracking(host));
+    EXPECT_FALSE(host.IsMouseTracked());
     // The move to (-1,-1) armed nothing, so no other leave follows.
     MSG pending;
     EXPECT_FALSE(::PeekMessageW(&pending, window.Handle(), WM_MOUSELEAVE, WM_MOUSELEAVE, PM_NOREMOVE));
@@ -181,7 +181,7 @@ TEST_F(HostMouseTest, TrackingIsArmedOnlyForPointsInTheClientArea)
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
         Send(WM_MOUSEMOVE, 0, At(c.point.x, c.point.y));
-        EXPECT_EQ(c.tracking, ViewHostTestAccess::IsMouseTracking(host));
+        EXPECT_EQ(c.tracking, host.IsMouseTracked());
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(HostMouseTest, ALeaveWithTheCursorStillOverTheClientAreaKeepsTheHoverAndA
     ASSERT_EQ(window.Handle(), ::GetActiveWindow());
     Send(WM_MOUSEMOVE, 0, At(50, 50));
     ASSERT_EQ(a, host.HoverView());
-    ASSERT_TRUE(ViewHostTestAccess::IsMouseTracking(host));
+    ASSERT_TRUE(host.IsMouseTracked());
     input.cursor = ToScreen(POINT{60, 40});
     Send(WM_MOUSELEAVE, 0, 0);
 
@@ -201,7 +201,7 @@ TEST_F(HostMouseTest, ALeaveWithTheCursorStillOverTheClientAreaKeepsTheHoverAndA
     EXPECT_EQ(60, host.LastMousePos().x);
     EXPECT_EQ(40, host.LastMousePos().y);
     // Armed again here, tracking would be left at once and the two would ping-pong.
-    EXPECT_FALSE(ViewHostTestAccess::IsMouseTracking(host));
+    EXPECT_FALSE(host.IsMouseTracked());
 }
 
 TEST_F(HostMouseTest, ARightPressAndTheContextMenuGoToTheSameView)
@@ -435,7 +435,7 @@ TEST_F(HostMouseTest, HoverTellsTheHoverViewAndShowsTheTooltipOfTheViewUnderIt)
         Send(WM_MOUSEMOVE, 0, At(c.point.x, c.point.y));
         LRESULT result = 0;
         EXPECT_EQ(c.handled, host.RouteWindowMessage(WM_MOUSEHOVER, 0, At(c.point.x, c.point.y), result));
-        EXPECT_FALSE(ViewHostTestAccess::IsMouseTracking(host));
+        EXPECT_FALSE(host.IsMouseTracked());
         EXPECT_EQ(c.tooltip, host.TooltipWindow() != nullptr);
         if (c.hovered != nullptr) {
             ASSERT_EQ(ViewEventKind::PointerHovered, c.hovered->events.back().kind);
@@ -484,9 +484,11 @@ TEST_F(HostMouseTest, TheCursorIsAskedOfTheViewUnderItWhenTheViewWantsTo)
 TEST_F(HostMouseTest, ResizingTellsTheFocusViewAndAsksTheRootForALayout)
 {
     host.SetFocusView(a);
-    root->SetBounds(RECT{0, 0, 300, 200}, false);
-    ViewHostTestAccess::FinishLayout(host);
+    // The paint lays out what asked for it.
+    ::InvalidateRect(window.Handle(), nullptr, FALSE);
+    ::UpdateWindow(window.Handle());
     ASSERT_FALSE(root->IsLayoutPending());
+    ASSERT_FALSE(host.IsLayoutPending());
     EXPECT_EQ(0, Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(320, 240)));
     ASSERT_EQ(ViewEventKind::HostResized, a->events.back().kind);
     EXPECT_EQ(static_cast<uintptr_t>(SIZE_RESTORED), a->events.back().wParam);
