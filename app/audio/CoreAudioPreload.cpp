@@ -2,7 +2,7 @@
 
 #include <objbase.h>
 
-#include "app/audio/ComRef.h"
+#include "framework/core/ComPtr.h"
 
 CoreAudioPreload::~CoreAudioPreload()
 {
@@ -27,10 +27,10 @@ void CoreAudioPreload::Run(ICoreAudioPlatform& platform)
     foundEndpoint_ = false;
     const bool comInitialized = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED));
     {
-        ComRef<IMMDeviceEnumerator> enumerator;
+        DIDizozodor::ComPtr<IMMDeviceEnumerator> enumerator;
         if (SUCCEEDED(platform.CreateDeviceEnumerator(enumerator.put())) && enumerator) {
             madeEnumerator_ = true;
-            ComRef<IMMDevice> device;
+            DIDizozodor::ComPtr<IMMDevice> device;
             // Finding the default endpoint opens the driver's device list as binding it will.
             foundEndpoint_ = SUCCEEDED(enumerator->GetDefaultAudioEndpoint(eRender, eConsole, device.put())) && device;
         }

@@ -45,7 +45,7 @@ void EndpointVolumeControl::BindDefaultEndpoint()
         return;
     ReleaseEndpoint();
 
-    ComRef<IMMDevice> device;
+    DIDizozodor::ComPtr<IMMDevice> device;
     if (FAILED(enumerator_->GetDefaultAudioEndpoint(eRender, eConsole, device.put())) || !device)
         return;
     if (FAILED(device->Activate(kIidAudioEndpointVolume, CLSCTX_ALL, nullptr,

@@ -5,7 +5,7 @@
 // Lives on the window thread, which it initialises for COM; the sinks report on audio threads.
 
 #include "app/audio/AudioEndpointVolumeCallback.h"
-#include "app/audio/ComRef.h"
+#include "framework/core/ComPtr.h"
 #include "app/audio/CoreAudioPlatform.h"
 #include "app/audio/MMNotificationClient.h"
 
@@ -53,8 +53,8 @@ private:
 
     ICoreAudioPlatform& platform_;
     bool comInitialized_ = false;
-    ComRef<IMMDeviceEnumerator> enumerator_;
-    ComRef<IAudioEndpointVolume> endpointVolume_;
+    DIDizozodor::ComPtr<IMMDeviceEnumerator> enumerator_;
+    DIDizozodor::ComPtr<IAudioEndpointVolume> endpointVolume_;
     bool clientRegistered_ = false;
     bool callbackRegistered_ = false;
     AudioEndpointVolumeCallback volumeCallback_;

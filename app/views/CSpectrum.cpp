@@ -41,13 +41,11 @@ void CSpectrum::OnPaint()
     RECT area = {};
     if (!updateRegion_ || ::GetUpdateRgn(hwnd_, updateRegion_.get(), FALSE) == ERROR
         || ::GetRgnBox(updateRegion_.get(), &area) == ERROR) {
-        PAINTSTRUCT paint = {};
-        const HDC dc = ::BeginPaint(hwnd_, &paint);
-        if (dc != nullptr)
-            PaintMeter(dc, paint.rcPaint);
-        // Whatever happened above, the update region is validated here, so that a failed
-        // paint cannot come back as an endless stream of WM_PAINT.
-        ::EndPaint(hwnd_, &paint);
+        // Whatever happens, the scope validates the update region, so that a failed paint
+        // cannot come back as an endless stream of WM_PAINT.
+        const DIDizozodor::PaintScope paint(hwnd_);
+        if (paint.get() != nullptr)
+            PaintMeter(paint.get(), paint.Area());
         return;
     }
     ::ValidateRgn(hwnd_, updateRegion_.get());

@@ -110,42 +110,19 @@ CComboWnd* CComboWnd::Open(IDropDownOwner& owner)
     const PixelRect placed = PlaceDropDown(request);
 
     auto* window = new CComboWnd(owner);
-    bool gone = false;
-    window->goneWhileOpening_ = &gone;
     const RECT rect = {placed.left, placed.top, placed.right, placed.bottom};
-    const HWND made = window->CreateNative(ownerWindow, L"", WS_POPUP, WS_EX_TOOLWINDOW, rect);
-    if (made == nullptr) {
-        // A window that failed after it was bound is gone and took the wrapper with it; one
-        // that never came to be leaves the wrapper here.
-        if (!gone) {
-            window->ReturnRows();
-            delete window;
-        }
+    // A window that failed after it was bound gave the rows back as it went; one that never
+    // came to be never took them.
+    const HWND made = window->CreateOrDelete(ownerWindow, L"", WS_POPUP, WS_EX_TOOLWINDOW, rect);
+    if (made == nullptr)
         return nullptr;
-    }
-    window->goneWhileOpening_ = nullptr;
     ::ShowWindow(made, SW_SHOW);
     // The owner window still looks active while its list has the keys.
     ::SendMessageW(::GetAncestor(ownerWindow, GA_ROOT), WM_NCACTIVATE, TRUE, 0);
     return window;
 }
 
-LRESULT CComboWnd::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    ++depth_;
-    const LRESULT result = Route(message, wParam, lParam);
-    // The owner may have deleted its box, or closed the owner window, inside the message.
-    if (--depth_ == 0 && gone_)
-        delete this;
-    return result;
-}
-
-LRESULT CComboWnd::Default(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return CWindowWnd::HandleWindowMessage(message, wParam, lParam);
-}
-
-LRESULT CComboWnd::Route(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CComboWnd::HandleOwnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
@@ -185,7 +162,7 @@ LRESULT CComboWnd::Route(UINT message, WPARAM wParam, LPARAM lParam)
         if (OnKeyDown(wParam, true)) {
             // The default procedure also learns that a key came with the Alt, so it does not
             // take the Alt's release for a lone Alt and enter menu mode.
-            (void)Default(message, wParam, lParam);
+            (void)DefaultHandling(message, wParam, lParam);
             return 0;
         }
         break;
@@ -219,7 +196,7 @@ LRESULT CComboWnd::Route(UINT message, WPARAM wParam, LPARAM lParam)
         BaseView* under = hwnd_ != nullptr ? host_.FindViewAt(point) : nullptr;
         if (under == nullptr || std::wcscmp(under->GetTypeName(), ViewTypeName::kScrollBarView) != 0)
             CloseSoon();
-        return handled ? result : Default(message, wParam, lParam);
+        return handled ? result : DefaultHandling(message, wParam, lParam);
     }
     default:
         break;
@@ -227,7 +204,7 @@ LRESULT CComboWnd::Route(UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     if (host_.RouteWindowMessage(message, wParam, lParam, result))
         return result;
-    return Default(message, wParam, lParam);
+    return DefaultHandling(message, wParam, lParam);
 }
 
 void CComboWnd::OnCreate()
@@ -350,7 +327,7 @@ void CComboWnd::Detach()
     owner_ = nullptr;
     if (hwnd_ == nullptr)
         return;
-    if (depth_ > 0) {
+    if (InsideOwnMessage()) {
         // Destroyed inside its own message, it would go on with freed state. It goes with
         // its next message instead, out of sight until then.
         ::ShowWindow(hwnd_, SW_HIDE);
@@ -389,14 +366,9 @@ LRESULT CComboWnd::TabCloser::FilterMessage(UINT message, WPARAM wParam, LPARAM,
     return 0;
 }
 
-void CComboWnd::OnWindowGone(HWND)
+void CComboWnd::OnOwnWindowGone(HWND)
 {
     WatchOwnerClicks(false);
-    if (goneWhileOpening_ != nullptr)
-        *goneWhileOpening_ = true;
-    gone_ = true;
-    if (depth_ == 0)
-        delete this;
 }
 
 } // namespace DIDizozodor

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-#include "framework/core/CWindowWnd.h"
+#include "framework/core/CSelfDeletingWnd.h"
 #include "framework/views/IMessageFilterUI.h"
 #include "framework/views/ViewHost.h"
 
@@ -19,7 +19,7 @@ namespace DIDizozodor {
 class IDropDownOwner;
 class DropDownRowsLayout;
 
-class CComboWnd : public CWindowWnd {
+class CComboWnd : public CSelfDeletingWnd {
 public:
     // The list's border, inset and border colour.
     static constexpr int kListInset = 1;
@@ -30,8 +30,6 @@ public:
     static CComboWnd* Open(IDropDownOwner& owner);
 
     const wchar_t* ClassName() const override;
-    LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnWindowGone(HWND window) override;
 
     // The owner goes first (deleted while open): the rows go back at once, no call reaches
     // the owner again, and the window goes now or, inside one of its own messages, right
@@ -70,8 +68,8 @@ private:
     explicit CComboWnd(IDropDownOwner& owner);
     ~CComboWnd() override;
 
-    LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleOwnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnOwnWindowGone(HWND window) override;
     void OnCreate();
     // False when the key was not one of the list's own.
     bool OnKeyDown(WPARAM key, bool altHeld);
@@ -94,12 +92,6 @@ private:
     bool closeOnAltRelease_ = false;
     // An Alt went down while this window had the keys.
     bool altPressSeen_ = false;
-    // Set while the window is being made, so a failed creation can tell whether the wrapper
-    // is already gone.
-    bool* goneWhileOpening_ = nullptr;
-    // Messages of this window being handled; the wrapper waits for them before it goes.
-    int depth_ = 0;
-    bool gone_ = false;
 };
 
 } // namespace DIDizozodor

@@ -35,7 +35,11 @@ std::wstring WindowText(HWND window)
 
 CEditWnd::CEditWnd(EditView& owner) : owner_(&owner) {}
 
-CEditWnd::~CEditWnd() = default;
+CEditWnd::~CEditWnd()
+{
+    if (owner_ != nullptr)
+        owner_->EditWindowGone();
+}
 
 const wchar_t* CEditWnd::ClassName() const
 {
@@ -58,20 +62,12 @@ CEditWnd* CEditWnd::Open(EditView& owner)
     DWORD style = owner.GetEditStyle() | WS_CHILD | ES_AUTOHSCROLL;
     if (owner.IsPassword())
         style |= ES_PASSWORD;
-    if (window->CreateNative(host->WindowHandle(), L"", style, 0, owner.NativeRect()) == nullptr) {
-        // A window that failed after it was bound is gone and took the wrapper with it; one
-        // that never came to be leaves the wrapper here.
-        if (owner.editWindow_ == window) {
-            owner.editWindow_ = nullptr;
-            delete window;
-        }
+    if (window->CreateOrDelete(host->WindowHandle(), L"", style, 0, owner.NativeRect()) == nullptr)
         return nullptr;
-    }
-    window->Configure();
-    return owner.editWindow_;
+    return window->Configure() ? window : nullptr;
 }
 
-void CEditWnd::Configure()
+bool CEditWnd::Configure()
 {
     const HWND window = hwnd_;
     EditView& owner = *owner_;
@@ -87,16 +83,25 @@ void CEditWnd::Configure()
     ::EnableWindow(window, owner.IsEnabledState() ? TRUE : FALSE);
     ::SendMessageW(window, EM_SETREADONLY, owner.IsReadOnly() ? TRUE : FALSE, 0);
     ::ShowWindow(window, SW_SHOWNOACTIVATE);
-    ::SetFocus(window);
-    // Taking the focus may have closed the field again (a listener moved the focus on).
-    if (owner.editWindow_ != this || !::IsWindow(window))
-        return;
+    {
+        const DeathWatch watch(Lifeline());
+        ::SetFocus(window);
+        // Taking the focus may have closed the field again (a listener moved the focus on),
+        // or deleted the view, which took this wrapper along.
+        if (watch.ObjectDied())
+            return false;
+    }
+    if (owner_ == nullptr)
+        return false;
+    if (!::IsWindow(window))
+        return true;
     const int length = ::GetWindowTextLengthW(window);
-    if (owner.SelectsAllOnFocus())
+    if (owner_->SelectsAllOnFocus())
         ::SendMessageW(window, EM_SETSEL, 0, length > 0 ? length : 1);
     else
         ::SendMessageW(window, EM_SETSEL, length, length);
     ready_ = true;
+    return true;
 }
 
 ViewHost* CEditWnd::Host() const
@@ -136,7 +141,7 @@ void CEditWnd::Detach()
     owner_ = nullptr;
     if (hwnd_ == nullptr)
         return;
-    if (depth_ > 0) {
+    if (InsideOwnMessage()) {
         // The edit control is inside its own code; destroyed under it, it would go on with
         // freed state. It goes with its next message instead, out of sight until then.
         ::ShowWindow(hwnd_, SW_HIDE);
@@ -146,22 +151,7 @@ void CEditWnd::Detach()
     ::DestroyWindow(hwnd_);
 }
 
-LRESULT CEditWnd::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    ++depth_;
-    const LRESULT result = Route(message, wParam, lParam);
-    // The window may have gone inside the message (its host window destroyed by a listener).
-    if (--depth_ == 0 && gone_)
-        delete this;
-    return result;
-}
-
-LRESULT CEditWnd::Default(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return CWindowWnd::HandleWindowMessage(message, wParam, lParam);
-}
-
-LRESULT CEditWnd::Route(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CEditWnd::HandleOwnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
@@ -245,12 +235,12 @@ LRESULT CEditWnd::Route(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return Default(message, wParam, lParam);
+    return DefaultHandling(message, wParam, lParam);
 }
 
 LRESULT CEditWnd::OnCreate(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const LRESULT result = Default(message, wParam, lParam);
+    const LRESULT result = DefaultHandling(message, wParam, lParam);
     if (result == -1 || owner_ == nullptr)
         return result;
     ViewHost* host = Host();
@@ -263,7 +253,7 @@ LRESULT CEditWnd::OnCreate(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CEditWnd::OnKillFocus(WPARAM wParam, LPARAM lParam)
 {
     const HWND window = hwnd_;
-    const LRESULT result = Default(WM_KILLFOCUS, wParam, lParam);
+    const LRESULT result = DefaultHandling(WM_KILLFOCUS, wParam, lParam);
     if (owner_ != nullptr) {
         // The host learns where the keys went unless they went to the host window itself,
         // which it sees on its own.
@@ -281,7 +271,7 @@ LRESULT CEditWnd::OnKillFocus(WPARAM wParam, LPARAM lParam)
 LRESULT CEditWnd::OnPrint(WPARAM wParam, LPARAM lParam)
 {
     const HDC dc = reinterpret_cast<HDC>(wParam);
-    const LRESULT result = Default(WM_PRINT, wParam, lParam);
+    const LRESULT result = DefaultHandling(WM_PRINT, wParam, lParam);
     if (dc == nullptr || !caretOn_ || !owner_->IsEnabledState())
         return result;
     POINT caret = {};
@@ -416,7 +406,7 @@ void CEditWnd::ShowContextMenu(LPARAM screen)
     }
 }
 
-void CEditWnd::OnWindowGone(HWND window)
+void CEditWnd::OnOwnWindowGone(HWND window)
 {
     if (owner_ != nullptr) {
         EditView* owner = owner_;
@@ -427,9 +417,6 @@ void CEditWnd::OnWindowGone(HWND window)
         owner->EditWindowGone();
     }
     brush_.reset();
-    gone_ = true;
-    if (depth_ == 0)
-        delete this;
 }
 
 } // namespace DIDizozodor

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "framework/core/CWindowWnd.h"
+#include "framework/core/CSelfDeletingWnd.h"
 #include "framework/core/OwnedHandle.h"
 
 namespace DIDizozodor {
@@ -20,7 +20,7 @@ namespace DIDizozodor {
 class EditView;
 class ViewHost;
 
-class CEditWnd : public CWindowWnd {
+class CEditWnd : public CSelfDeletingWnd {
 public:
     // The caret timer of a per-pixel layered host.
     static constexpr UINT_PTR kCaretTimerId = 20;
@@ -28,13 +28,12 @@ public:
     enum MenuCommand : UINT { kCut = 1, kCopy, kPaste, kSelectAll };
 
     // Creates the window for `owner` over its NativeRect, focused, with the view's font,
-    // limits, text and selection; none when it cannot be made.
+    // limits, text and selection; none when it cannot be made, or when the view let go of
+    // it while it took the focus.
     static CEditWnd* Open(EditView& owner);
 
     const wchar_t* ClassName() const override;
     const wchar_t* BaseClassName() const override;
-    LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnWindowGone(HWND window) override;
 
     // Text set from code, which raises no "textchanged".
     void SetTextFromCode(const wchar_t* text);
@@ -44,13 +43,16 @@ public:
 
 private:
     explicit CEditWnd(EditView& owner);
+    // A wrapper whose window never came to be still has its view, which forgets it here.
     ~CEditWnd() override;
 
-    LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleOwnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnOwnWindowGone(HWND window) override;
     ViewHost* Host() const;
     bool InLayeredHost() const;
-    void Configure();
+    // False when the view let go of the field meanwhile, or the wrapper went with it (a
+    // listener of the focus move deleted the view).
+    [[nodiscard]] bool Configure();
     LRESULT OnCreate(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
     LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
@@ -70,9 +72,6 @@ private:
     bool caretOn_ = false;
     // Set while text is put in from code.
     bool quiet_ = false;
-    // Messages of this window being handled; the wrapper waits for them before it goes.
-    int depth_ = 0;
-    bool gone_ = false;
 };
 
 } // namespace DIDizozodor

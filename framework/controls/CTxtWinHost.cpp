@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <new>
+#include <utility>
 
 #include "framework/controls/RichEditView.h"
 #include "framework/render/portable/ColorMath.h"
@@ -38,14 +39,13 @@ IID ExportedIid(HMODULE library, const char* name, const IID& fallback)
 
 } // namespace
 
-CTxtWinHost* CTxtWinHost::MakeTextHost(RichEditView* view, const CREATESTRUCTW* creation)
+ComPtr<CTxtWinHost> CTxtWinHost::MakeTextHost(RichEditView* view, const CREATESTRUCTW* creation)
 {
-    auto* host = new (std::nothrow) CTxtWinHost();
+    ComPtr<CTxtWinHost> host = ComPtr<CTxtWinHost>::Adopt(new (std::nothrow) CTxtWinHost());
     if (host == nullptr)
         return nullptr;
     if (!host->InitTextHost(view, creation)) {
         host->DetachView();
-        host->Release();
         return nullptr;
     }
     return host;
@@ -53,11 +53,8 @@ CTxtWinHost* CTxtWinHost::MakeTextHost(RichEditView* view, const CREATESTRUCTW* 
 
 CTxtWinHost::~CTxtWinHost()
 {
-    if (textServices_ != nullptr) {
-        if (inPlaceActive_)
-            textServices_->OnTxInPlaceDeactivate();
-        textServices_->Release();
-    }
+    if (textServices_ != nullptr && inPlaceActive_)
+        textServices_->OnTxInPlaceDeactivate();
 }
 
 bool CTxtWinHost::InitTextHost(RichEditView* view, const CREATESTRUCTW* creation)
@@ -98,16 +95,14 @@ bool CTxtWinHost::InitTextHost(RichEditView* view, const CREATESTRUCTW* creation
         reinterpret_cast<void*>(::GetProcAddress(library, "CreateTextServices")));
     if (create == nullptr)
         return false;
-    IUnknown* unknown = nullptr;
-    if (FAILED(create(nullptr, this, &unknown)) || unknown == nullptr)
+    ComPtr<IUnknown> unknown;
+    if (FAILED(create(nullptr, this, unknown.put())) || unknown == nullptr)
         return false;
     const IID servicesIid = ExportedIid(library, "IID_ITextServices", kTextServicesIid);
-    void* services = nullptr;
-    const HRESULT queried = unknown->QueryInterface(servicesIid, &services);
-    unknown->Release();
-    if (FAILED(queried) || services == nullptr)
+    ComPtr<ITextServices> services;
+    if (FAILED(unknown->QueryInterface(servicesIid, services.put_void())) || services == nullptr)
         return false;
-    textServices_ = static_cast<ITextServices*>(services);
+    textServices_ = std::move(services);
     if (creation != nullptr && creation->lpszName != nullptr && creation->lpszName[0] != L'\0')
         return SUCCEEDED(textServices_->TxSetText(creation->lpszName));
     return true;
@@ -121,10 +116,7 @@ void CTxtWinHost::DetachView()
     }
     // Some versions of the text services hold a reference on their host: letting them go now
     // breaks that cycle, so the view's reference is the last one.
-    if (ITextServices* services = textServices_) {
-        textServices_ = nullptr;
-        services->Release();
-    }
+    textServices_.reset();
     if (captured_ && view_ != nullptr) {
         if (ViewHost* host = Host())
             host->ReleaseMouse();

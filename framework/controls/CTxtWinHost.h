@@ -2,15 +2,16 @@
 
 // The host the windowless text services of msftedit.dll ask for everything a window would
 // give them: a DC, the caret, timers, capture, scroll bars and repaints, all turned into the
-// view host's and the rich edit view's operations. Reference counted; the view holds one
-// reference and detaches itself before it goes, after which every callback does nothing.
-// Window thread only.
+// view host's and the rich edit view's operations. Reference counted, and deleted by its
+// last Release; the view holds one reference and detaches itself before it goes, after which
+// every callback does nothing. Window thread only.
 
 #include <windows.h>
 
 #include <cstdint>
 
 #include "framework/controls/TextServicesInterfaces.h"
+#include "framework/core/ComPtr.h"
 
 namespace DIDizozodor {
 
@@ -19,13 +20,12 @@ class ViewHost;
 
 class CTxtWinHost : public ITextHost {
 public:
-    // A host with running text services for `view`, holding one reference; none when the
-    // text services cannot be had.
-    static CTxtWinHost* MakeTextHost(RichEditView* view, const CREATESTRUCTW* creation);
+    // A host with running text services for `view`; none when the text services cannot be
+    // had.
+    [[nodiscard]] static ComPtr<CTxtWinHost> MakeTextHost(RichEditView* view, const CREATESTRUCTW* creation);
 
     // Deactivates the text services and forgets the view; later callbacks do nothing.
     void DetachView();
-    bool HasView() const { return view_ != nullptr; }
     void PlaceClientArea(const RECT& rect);
     RECT ClientArea() const { return clientRect_; }
     void ChangeTextColor(uint32_t color);
@@ -43,7 +43,7 @@ public:
     int32_t CaretWidth() const { return caretWidth_; }
     int32_t CaretHeight() const { return caretHeight_; }
     bool QueryCursor(const RECT* rect, POINT point);
-    ITextServices* TextServices() const { return textServices_; }
+    ITextServices* TextServices() const { return textServices_.get(); }
     const CHARFORMAT2W& DefaultCharFormat() const { return defaultCharFormat_; }
 
     // IUnknown.
@@ -93,10 +93,10 @@ public:
     void STDMETHODCALLTYPE TxImmReleaseContext(HIMC context) override;
     HRESULT STDMETHODCALLTYPE TxGetSelectionBarWidth(LONG* width) override;
 
-    virtual ~CTxtWinHost();
-
 private:
     CTxtWinHost() = default;
+    // Only Release deletes the host.
+    virtual ~CTxtWinHost();
     bool InitTextHost(RichEditView* view, const CREATESTRUCTW* creation);
     ViewHost* Host() const;
     HWND Window() const;
@@ -108,7 +108,7 @@ private:
 
     RichEditView* view_ = nullptr;
     ULONG refCount_ = 1;
-    ITextServices* textServices_ = nullptr;
+    ComPtr<ITextServices> textServices_;
     HMODULE library_ = nullptr;
     uint32_t styleBits_ = ES_MULTILINE;
     bool wordWrap_ = false;

@@ -51,10 +51,12 @@ ComboBoxView::ComboBoxView() = default;
 
 ComboBoxView::~ComboBoxView()
 {
-    const bool insideOwnNotification = deathWatch_ != nullptr;
-    DeathWatch::MarkAll(deathWatch_);
+    // Code still running for the box below on the stack (its own notification, the host's
+    // event) learns of the end before the list closes and calls out once more.
+    const bool runningBelow = DeathWatches().IsWatched();
+    DeathWatches().MarkDead();
     CloseList();
-    if (insideOwnNotification && GetHost() != nullptr) {
+    if (runningBelow && GetHost() != nullptr) {
         // Disowned too: a row that selected itself through the box asks it for the index
         // once the call returns.
         SetDefersChildDeletion(true);
@@ -89,7 +91,7 @@ bool ComboBoxView::ActivateView()
         return true;
     // Raised while the rows are still the box's, so rows a listener adds go into the list.
     if (ViewHost* host = GetHost()) {
-        DeathWatch watch(deathWatch_);
+        DeathWatch watch(DeathWatches());
         host->RaiseNotification(this, NotificationKind::kDropDown);
         if (watch.ObjectDied())
             return false;
@@ -153,7 +155,7 @@ void ComboBoxView::SetStateBit(uint32_t bit, bool on)
 
 void ComboBoxView::StepTo(int32_t index)
 {
-    DeathWatch watch(deathWatch_);
+    DeathWatch watch(DeathWatches());
     selectClosesList_ = false;
     if (index >= 0)
         (void)SelectItem(index, false, true);
@@ -178,7 +180,7 @@ void ComboBoxView::HandleEvent(ViewEvent& event)
         return;
     case ViewEventKind::PrimaryPressed:
         if (IsEnabledState()) {
-            DeathWatch watch(deathWatch_);
+            DeathWatch watch(DeathWatches());
             (void)ActivateView();
             if (!watch.ObjectDied())
                 SetStateBit(StatePressed, true);

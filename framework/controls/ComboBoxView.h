@@ -13,7 +13,6 @@
 
 #include "framework/controls/IDropDownOwner.h"
 #include "framework/controls/ListInterfaces.h"
-#include "framework/core/portable/DeathWatch.h"
 #include "framework/core/portable/UIString.h"
 #include "framework/render/ImageDescriptor.h"
 #include "framework/views/NotificationKinds.h"
@@ -94,8 +93,6 @@ private:
     void SetStateBit(uint32_t bit, bool on);
     void RaiseSelectionChange(int32_t now, int32_t before);
 
-    // The innermost call of this box that raised a notification and is waiting for it.
-    DeathWatch* deathWatch_ = nullptr;
     CComboWnd* dropWindow_ = nullptr;
     int32_t selectedIndex_ = -1;
     int32_t selectionAtOpen_ = -1;

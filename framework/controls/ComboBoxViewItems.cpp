@@ -132,7 +132,7 @@ bool ComboBoxView::SelectItem(int32_t index, bool takeFocus, bool notify)
         return true;
     // The rows, the focus change and the listeners all run code of others, and any of it
     // may delete the box.
-    DeathWatch watch(deathWatch_);
+    DeathWatch watch(DeathWatches());
     if (old >= 0) {
         if (IListItemUI* row = ItemOf(ChildAt(old)))
             (void)row->SelectListItem(false, notify);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/core/ComPtr.h"
 #include "framework/core/OwnedHandle.h"
 
 namespace DIDizozodor {
@@ -14,14 +15,6 @@ using namespace Gdiplus::DllExports;
 constexpr PROPID kFrameDelayTag = 0x5100;
 constexpr UINT kFastestDelayMs = 100;
 
-struct StreamTraits {
-    using Handle = IStream*;
-    static Handle Invalid() { return nullptr; }
-    static bool IsValid(Handle handle) { return handle != nullptr; }
-    static void Close(Handle handle) { handle->Release(); }
-};
-using OwnedStream = OwnedHandle<StreamTraits>;
-
 struct GlobalMemoryTraits {
     using Handle = HGLOBAL;
     static Handle Invalid() { return nullptr; }
@@ -33,22 +26,22 @@ using OwnedGlobalMemory = OwnedHandle<GlobalMemoryTraits>;
 // A stream over a copy of the bytes that frees the copy with its last reference. GDI+ keeps
 // a reference of its own for as long as the image lives, so ours goes as soon as the image
 // is loaded or has failed to load.
-OwnedStream StreamOver(const std::vector<uint8_t>& bytes)
+ComPtr<IStream> StreamOver(const std::vector<uint8_t>& bytes)
 {
     OwnedGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
     if (!memory)
-        return OwnedStream();
+        return nullptr;
     void* at = ::GlobalLock(memory.get());
     if (at == nullptr)
-        return OwnedStream();
+        return nullptr;
     std::memcpy(at, bytes.data(), bytes.size());
     ::GlobalUnlock(memory.get());
-    IStream* stream = nullptr;
-    if (FAILED(::CreateStreamOnHGlobal(memory.get(), TRUE, &stream)) || stream == nullptr)
-        return OwnedStream();
+    ComPtr<IStream> stream;
+    if (FAILED(::CreateStreamOnHGlobal(memory.get(), TRUE, stream.put())) || stream == nullptr)
+        return nullptr;
     // The stream frees the block from now on.
     (void)memory.release();
-    return OwnedStream(stream);
+    return stream;
 }
 
 std::vector<UINT> ReadDelays(GpImage* image)
@@ -92,7 +85,7 @@ bool GifFrames::Load(const std::vector<uint8_t>& bytes)
     Clear();
     if (bytes.empty())
         return false;
-    OwnedStream stream = StreamOver(bytes);
+    ComPtr<IStream> stream = StreamOver(bytes);
     if (!stream)
         return false;
     GpImage* loaded = nullptr;

@@ -47,15 +47,11 @@ void RichEditView::ShowContextMenu(LPARAM screen)
         at.y += textHost_->CaretHeight();
         ::ClientToScreen(window, &at);
     }
-    // The menu runs its own message loop, in which the view may be deleted: the host, kept
-    // alive meanwhile, tells whether it still has its view.
-    CTxtWinHost* textHost = textHost_;
-    textHost->AddRef();
+    // The menu runs its own message loop, in which the view may be deleted.
+    const DeathWatch watch(DeathWatches());
     const UINT command = static_cast<UINT>(::TrackPopupMenu(
         menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, window, nullptr));
-    const bool viewAlive = textHost->HasView();
-    textHost->Release();
-    if (!viewAlive || command == 0)
+    if (watch.ObjectDied() || command == 0)
         return;
     LRESULT result = 0;
     switch (command) {

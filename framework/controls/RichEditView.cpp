@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/controls/CTxtWinHost.h"
@@ -59,12 +60,11 @@ RichEditView::RichEditView() = default;
 
 RichEditView::~RichEditView()
 {
-    if (CTxtWinHost* textHost = textHost_) {
-        textHost_ = nullptr;
+    if (ComPtr<CTxtWinHost> textHost = std::move(textHost_)) {
         // The text services may keep their host alive; it must not reach back into a view
         // that is gone, nor keep a capture or caret of the window.
         textHost->DetachView();
-        textHost->Release();
+        textHost.reset();
         if (ViewHost* host = GetHost())
             host->RemoveWindowFilter(this);
     }
@@ -220,8 +220,9 @@ void RichEditView::OnInitView()
     if (host == nullptr)
         return;
     host->AddWindowFilter(this);
-    if (host->IsPerPixelLayered())
-        host->StartViewTimer(this, kRichEditCaretTimer, ::GetCaretBlinkTime());
+    // Without its timer the caret stays drawn instead of blinking.
+    if (host->IsPerPixelLayered() && !host->StartViewTimer(this, kRichEditCaretTimer, ::GetCaretBlinkTime()))
+        caretOn_ = true;
 }
 
 void RichEditView::ApplyAttribute(const wchar_t* name, const wchar_t* value)

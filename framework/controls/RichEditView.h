@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "framework/core/ComPtr.h"
 #include "framework/views/IMessageFilterUI.h"
 #include "framework/views/NotificationKinds.h"
 #include "framework/views/ViewContainer.h"
@@ -85,7 +86,7 @@ public:
     int32_t TextLength(DWORD flags) const;
     void SelectRange(int32_t start, int32_t end);
     void ReplaceSelection(const wchar_t* text, bool canUndo);
-    CTxtWinHost* TextHost() const { return textHost_; }
+    CTxtWinHost* TextHost() const { return textHost_.get(); }
 
 private:
     friend class CTxtWinHost;
@@ -113,7 +114,7 @@ private:
     void ForceOpaqueAlpha(HDC dc, const RECT& paint) const;
     bool NaturalHeightExceeds(int32_t width, int32_t height) const;
 
-    CTxtWinHost* textHost_ = nullptr;
+    ComPtr<CTxtWinHost> textHost_;
     bool vScrollAutoShown_ = false;
     bool wantTab_ = true;
     bool wantReturn_ = true;

@@ -33,10 +33,10 @@ public:
 
     // Answers the new window, or none when registration or creation failed. A wrapper that
     // deletes itself in OnWindowGone may already be gone when this answers none.
-    HWND CreateNative(HWND parent, const wchar_t* title, DWORD style, DWORD exStyle,
-                      int x, int y, int cx, int cy, HMENU menu = nullptr);
-    HWND CreateNative(HWND parent, const wchar_t* title, DWORD style, DWORD exStyle,
-                      const RECT& rect, HMENU menu = nullptr);
+    [[nodiscard]] HWND CreateNative(HWND parent, const wchar_t* title, DWORD style, DWORD exStyle,
+                                    int x, int y, int cx, int cy, HMENU menu = nullptr);
+    [[nodiscard]] HWND CreateNative(HWND parent, const wchar_t* title, DWORD style, DWORD exStyle,
+                                    const RECT& rect, HMENU menu = nullptr);
 
     void ShowNative(bool show = true, bool takeFocus = true);
     // Shows the window with its owner disabled and pumps messages until the window is gone.

@@ -35,9 +35,8 @@ void MeasureFontMetrics(FontEntry& entry, HDC dc)
 {
     if (dc == nullptr || !entry.font)
         return;
-    HGDIOBJ previous = ::SelectObject(dc, entry.font.get());
+    const SelectedObject font(dc, entry.font.get());
     ::GetTextMetricsW(dc, &entry.metrics);
-    ::SelectObject(dc, previous);
 }
 
 } // namespace DIDizozodor

@@ -143,6 +143,26 @@ private:
     HDC dc_ = nullptr;
 };
 
+// A window's paint: BeginPaint for the life of a scope and EndPaint at its end, so the update
+// region is validated and the caret shown again on every path, a failed BeginPaint included.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window), dc_(::BeginPaint(window, &paint_)) {}
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    ~PaintScope() { ::EndPaint(window_, &paint_); }
+
+    // None when the window could not be painted.
+    HDC get() const { return dc_; }
+    // What the system asked to be painted, in client coordinates.
+    const RECT& Area() const { return paint_.rcPaint; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_ = {};
+    HDC dc_;
+};
+
 // A window we created and destroy ourselves (a tooltip, a pop-up); a window the system
 // already destroyed with its owner is not destroyed twice.
 struct WindowTraits {
@@ -188,6 +208,46 @@ public:
 private:
     HDC dc_;
     HGDIOBJ previous_;
+};
+
+// For a memory DC that keeps one object after another selected for longer than a scope (a
+// surface's bitmap that grows, a cache's current copy): what the DC held before the first
+// selection is put back on Restore and when the holder goes, so that none of the objects is
+// still selected when it is deleted. Declared after the DC and the objects, it goes first.
+class KeptOriginalObject {
+public:
+    KeptOriginalObject() = default;
+    KeptOriginalObject(const KeptOriginalObject&) = delete;
+    KeptOriginalObject& operator=(const KeptOriginalObject&) = delete;
+    ~KeptOriginalObject() { Restore(); }
+
+    // False when the object could not be selected; the DC then holds what it held before.
+    [[nodiscard]] bool Select(HDC dc, HGDIOBJ object)
+    {
+        if (dc == nullptr || object == nullptr || (dc_ != nullptr && dc != dc_))
+            return false;
+        const HGDIOBJ previous = ::SelectObject(dc, object);
+        if (previous == nullptr || previous == HGDI_ERROR)
+            return false;
+        if (original_ == nullptr) {
+            dc_ = dc;
+            original_ = previous;
+        }
+        return true;
+    }
+
+    // Puts the original back; the next Select starts afresh.
+    void Restore()
+    {
+        if (original_ != nullptr)
+            ::SelectObject(dc_, original_);
+        dc_ = nullptr;
+        original_ = nullptr;
+    }
+
+private:
+    HDC dc_ = nullptr;
+    HGDIOBJ original_ = nullptr;
 };
 
 } // namespace DIDizozodor

@@ -22,11 +22,13 @@ public:
 
     // The same effect by reading both areas into 32-bit memory and blending there. False
     // when the memory or a copy cannot be had (nothing is drawn then).
+    [[nodiscard]]
     static bool SoftwareAlphaBlend(HDC destDc, const PixelRect& dest, HDC sourceDc, const PixelRect& source,
                                    uint32_t constantAlpha, bool perPixelAlpha);
 
     // A two-color gradient over `rect` (colors 0xAARRGGBB, alpha ignored), top to bottom or
     // left to right, with msimg32's GradientFill. False when there is none.
+    [[nodiscard]]
     static bool PlatformGradientFill(HDC dc, const PixelRect& rect, uint32_t colorFrom, uint32_t colorTo,
                                      bool vertical);
 

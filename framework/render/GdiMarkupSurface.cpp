@@ -25,8 +25,9 @@ void GdiMarkupSurface::Select(const FontEntry* entry)
     if (entry == selected_)
         return;
     HFONT font = entry->font ? entry->font.get() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    ::SelectObject(dc_, font);
-    selected_ = entry;
+    // Refused, the font is tried again with the next run that wants it.
+    if (font_.Select(dc_, font))
+        selected_ = entry;
 }
 
 MarkupFont GdiMarkupSurface::DefaultFont()

@@ -5,6 +5,7 @@
 // faces on other systems), runs drawn with TextOut and images with the renderer's blit. The
 // caller keeps the DC's state around it. UI threads only.
 
+#include "framework/core/OwnedHandle.h"
 #include "framework/render/IMarkupTextHost.h"
 #include "framework/render/portable/MarkupTextSurface.h"
 
@@ -49,6 +50,9 @@ private:
     FontEntry stockFont_;
     const FontEntry* selected_ = nullptr;
     std::vector<KnownFont> known_;
+    // The DC's own font comes back when the surface goes: the fonts selected are the host's
+    // and may be deleted while the DC lives on.
+    KeptOriginalObject font_;
 };
 
 } // namespace DIDizozodor

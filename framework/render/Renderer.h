@@ -90,7 +90,7 @@ public:
     static bool PaintImageDescriptorFrom(HDC dc, ImageLookup lookup, void* context, const RECT& viewRect,
                                          const RECT& paint, ImageDescriptor& descriptor);
     // A 32-bit DIB section, rows bottom-up, and its pixels. Null when it cannot be made.
-    static HBITMAP CreateDib32(HDC dc, int width, int height, uint32_t** bits);
+    [[nodiscard]] static HBITMAP CreateDib32(HDC dc, int width, int height, uint32_t** bits);
 
     // Recomputes an HSL-adjustable image's pixels from its unshifted copy: shifted when
     // `apply` and the shift changes something, else restored as loaded.

@@ -15,12 +15,7 @@ size_t PixelCount(const ScaledImageKey& key)
 
 } // namespace
 
-ScaledImageCache::~ScaledImageCache()
-{
-    // Bitmaps cannot be deleted while one of them is selected.
-    if (dc_ && originalBitmap_ != nullptr)
-        ::SelectObject(dc_.get(), originalBitmap_);
-}
+ScaledImageCache::~ScaledImageCache() = default;
 
 bool ScaledImageCache::Fits(int32_t width, int32_t height)
 {
@@ -94,11 +89,8 @@ bool ScaledImageCache::Select(Slot& slot)
     slot.lastUse = ++clock_;
     if (selected_ == &slot)
         return true;
-    const HGDIOBJ previous = ::SelectObject(dc_.get(), slot.bitmap.get());
-    if (previous == nullptr || previous == HGDI_ERROR)
+    if (!selection_.Select(dc_.get(), slot.bitmap.get()))
         return false;
-    if (originalBitmap_ == nullptr)
-        originalBitmap_ = previous;
     selected_ = &slot;
     return true;
 }
@@ -108,7 +100,7 @@ void ScaledImageCache::Release(Slot& slot)
     if (current_ == &slot)
         current_ = nullptr;
     if (selected_ == &slot) {
-        ::SelectObject(dc_.get(), originalBitmap_);
+        selection_.Restore();
         selected_ = nullptr;
     }
     if (slot.bitmap)

@@ -89,9 +89,11 @@ private:
     Slot* selected_ = nullptr;
     Slot* current_ = nullptr;
     MemoryDC dc_;
-    HGDIOBJ originalBitmap_ = nullptr;
     size_t pixels_ = 0;
     uint64_t clock_ = 0;
+    // Bitmaps cannot be deleted while one of them is selected: after the slots and the DC, so
+    // it puts the DC's own bitmap back before either goes.
+    KeptOriginalObject selection_;
 };
 
 } // namespace DIDizozodor

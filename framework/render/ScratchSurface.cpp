@@ -30,12 +30,7 @@ HBITMAP CreateDibSection32(HDC dc, int width, int height, uint32_t** bits)
     return bitmap;
 }
 
-ScratchSurface::~ScratchSurface()
-{
-    // The bitmap cannot be deleted while it is selected.
-    if (dc_ && originalBitmap_ != nullptr)
-        ::SelectObject(dc_.get(), originalBitmap_);
-}
+ScratchSurface::~ScratchSurface() = default;
 
 bool ScratchSurface::Reserve(int width, int height)
 {
@@ -56,11 +51,8 @@ bool ScratchSurface::Reserve(int width, int height)
     GdiObject<HBITMAP> bitmap(CreateDibSection32(dc_.get(), newWidth, -newHeight, &bits));
     if (!bitmap)
         return false;
-    HGDIOBJ previous = ::SelectObject(dc_.get(), bitmap.get());
-    if (previous == nullptr || previous == HGDI_ERROR)
+    if (!selection_.Select(dc_.get(), bitmap.get()))
         return false;
-    if (originalBitmap_ == nullptr)
-        originalBitmap_ = previous;
     bitmap_ = std::move(bitmap);
     bits_ = bits;
     width_ = newWidth;

@@ -31,7 +31,8 @@ public:
 private:
     MemoryDC dc_;
     GdiObject<HBITMAP> bitmap_;
-    HGDIOBJ originalBitmap_ = nullptr;
+    // The bitmap cannot be deleted while it is selected: after it, so this goes first.
+    KeptOriginalObject selection_;
     uint32_t* bits_ = nullptr;
     int width_ = 0;
     int height_ = 0;

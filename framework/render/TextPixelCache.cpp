@@ -1,5 +1,6 @@
 #include "framework/render/TextPixelCache.h"
 
+#include "framework/core/OwnedHandle.h"
 #include "framework/render/DirectSurface.h"
 #include "framework/render/portable/ImageBlitPlan.h"
 
@@ -90,11 +91,9 @@ void DrawWithGdi(HDC dc, HFONT font, COLORREF color, const wchar_t* text, const 
 {
     const int previousMode = ::SetBkMode(dc, TRANSPARENT);
     const COLORREF previousColor = ::SetTextColor(dc, color);
-    const HGDIOBJ previousFont = font != nullptr ? ::SelectObject(dc, font) : nullptr;
+    const SelectedObject selectedFont(dc, font);
     RECT area = rect;
     ::DrawTextW(dc, text, -1, &area, flags);
-    if (previousFont != nullptr && previousFont != HGDI_ERROR)
-        ::SelectObject(dc, previousFont);
     if (previousColor != CLR_INVALID)
         ::SetTextColor(dc, previousColor);
     if (previousMode != 0)

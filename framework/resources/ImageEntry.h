@@ -38,11 +38,12 @@ struct ImageEntry {
 // Makes a 32-bit top-down DIB section of width x height; the platform's own by default, a
 // stand-in in tests. Answers the bitmap and its pixel memory, or null.
 using DibFactory = HBITMAP (*)(int width, int height, void** bits);
-HBITMAP CreateTopDownDib(int width, int height, void** bits);
+[[nodiscard]] HBITMAP CreateTopDownDib(int width, int height, void** bits);
 
 // Decodes image file bytes into a new entry (mask applied, hslAdjustable false, no copy of
 // the pixels). None when the bytes do not decode, exceed the caps, or the bitmap cannot be
 // made; nothing is left allocated then.
+[[nodiscard]]
 std::unique_ptr<ImageEntry> DecodeImageBytes(const void* bytes, size_t length, uint32_t maskColor,
                                              DibFactory makeDib = CreateTopDownDib);
 

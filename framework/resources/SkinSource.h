@@ -44,16 +44,16 @@ ZipArchive* KeptSkinArchive();
 
 // Archives store names in the system ANSI code page. False when the name is empty, has a
 // character that code page cannot hold, or is too long for any stored name to match.
-bool ToArchiveEntryName(const wchar_t* name, std::string* out);
+[[nodiscard]] bool ToArchiveEntryName(const wchar_t* name, std::string* out);
 // A stored entry name as the platform's wide text.
 UIString FromArchiveEntryName(const std::string& stored);
 
 // Reads `name` from the skin folder or, when the settings name an archive, from that archive
 // (ignoring case). `out` is filled only on kOk.
-SkinReadResult ReadSkinSourceFile(const wchar_t* name, size_t maxBytes, std::vector<uint8_t>* out);
+[[nodiscard]] SkinReadResult ReadSkinSourceFile(const wchar_t* name, size_t maxBytes, std::vector<uint8_t>* out);
 
 // Clears `document`, reads the skin file `name` (at most kMaxSkinFileBytes) and parses it. A
 // file that cannot be had leaves the document cleared with the reason as its last error.
-bool LoadSkinFile(MarkupDocument& document, const wchar_t* name, MarkupEncoding encoding);
+[[nodiscard]] bool LoadSkinFile(MarkupDocument& document, const wchar_t* name, MarkupEncoding encoding);
 
 } // namespace DIDizozodor

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/core/portable/DeathWatch.h"
 #include "framework/core/portable/Delegate.h"
 #include "framework/core/portable/UIString.h"
 #include "framework/render/ImageDescriptor.h"
@@ -223,6 +224,10 @@ public:
     // The color through the host's hue/saturation/luminance shift when the view asks for it.
     uint32_t AdjustedColor(uint32_t color) const;
 
+    // Code that calls out while it runs for the view (an event, a notification, a modal loop)
+    // watches here to learn whether the view was deleted meanwhile.
+    DeathWatchAnchor& DeathWatches() { return deathWatches_; }
+
 protected:
     // The part of the bounds being painted in the current pass.
     const RECT& PaintRect() const { return paintRect_; }
@@ -273,6 +278,7 @@ private:
     RECT borderWidths_ = {};
     // Made with the first custom attribute; most views never have one.
     std::unique_ptr<OwnedStringMap<UIString>> customAttributes_;
+    DeathWatchAnchor deathWatches_;
 };
 
 } // namespace DIDizozodor

@@ -22,7 +22,7 @@ struct FontStyle {
 class FontTable {
 public:
     // Makes the font and stores it under `id`, replacing one there; null when it cannot be made.
-    HFONT Create(int id, const FontStyle& style, HDC measureDc);
+    [[nodiscard]] HFONT Create(int id, const FontStyle& style, HDC measureDc);
     FontEntry* FindById(int id);
     // The first entry in enumeration order with that style or that handle.
     FontEntry* FindByStyle(const FontStyle& style);
@@ -32,7 +32,7 @@ public:
     // Blank until set.
     FontEntry& Default() { return default_; }
     // False (the default unchanged) when the font cannot be made.
-    bool ReplaceDefault(const FontStyle& style, HDC measureDc);
+    [[nodiscard]] bool ReplaceDefault(const FontStyle& style, HDC measureDc);
 
 private:
     OwnedStringMap<FontEntry> entries_;
@@ -40,6 +40,6 @@ private:
 };
 
 // Makes a font of the style into `entry` and measures it; false when it cannot be made.
-bool FillFontEntry(FontEntry& entry, const FontStyle& style, HDC measureDc);
+[[nodiscard]] bool FillFontEntry(FontEntry& entry, const FontStyle& style, HDC measureDc);
 
 } // namespace DIDizozodor

@@ -27,7 +27,7 @@ public:
     // A new 32-bit bitmap of `rect`'s size holding what the host's tree paints there (up to
     // `stop` when given), with `overlayColor` filled over it when its alpha is not 0. The
     // caller deletes it. Null when it cannot be made.
-    static HBITMAP RenderViewToBitmap(ViewHost* host, const RECT& rect, BaseView* stop, uint32_t overlayColor);
+    [[nodiscard]] static HBITMAP RenderViewToBitmap(ViewHost* host, const RECT& rect, BaseView* stop, uint32_t overlayColor);
 };
 
 } // namespace DIDizozodor

@@ -16,7 +16,7 @@ class HostSurface {
 public:
     // A 32-bit bottom-up DIB section (pixels reachable through Bits) or a bitmap compatible
     // with the window. False, and no surface, when it cannot be made.
-    bool Ensure(HDC windowDc, SIZE size, bool dibSection);
+    [[nodiscard]] bool Ensure(HDC windowDc, SIZE size, bool dibSection);
     void Reset();
 
     bool Exists() const { return static_cast<bool>(bitmap_); }

@@ -87,8 +87,9 @@ void ScrollBarView::OnPress(const ViewEvent& event)
     dragDelta_ = 0;
     repeatCount_ = 0;
     pressHeld_ = true;
+    // Without the repeat timer a held press steps once, as a click does.
     if (ViewHost* host = GetHost())
-        host->StartViewTimer(this, kRepeatTimerId, kRepeatPeriodMs);
+        (void)host->StartViewTimer(this, kRepeatTimerId, kRepeatPeriodMs);
     const POINT point = event.Point;
     if (::PtInRect(&button1Rect_, point)) {
         button1State_ |= StatePushed;

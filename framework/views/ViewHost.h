@@ -193,6 +193,9 @@ public:
     // a native child window (which then takes the button's release itself).
     void DropPress(BaseView* view);
     bool HasMouseCapture() const { return mouseCaptured_; }
+    // Hover and leave tracking is armed with the system: by a move inside the client area,
+    // until the system's hover or leave ends it.
+    bool IsMouseTracked() const { return mouseTracking_; }
 
     // Painting and invalidation.
     // From any thread: another thread's rectangle is handed to the window's thread.
@@ -248,7 +251,7 @@ public:
     bool RemoveWindowFilter(IMessageFilterUI* filter);
     bool AddLoopFilter(IMessageFilterUI* filter);
     bool RemoveLoopFilter(IMessageFilterUI* filter);
-    bool StartViewTimer(BaseView* view, int id, UINT elapseMs);
+    [[nodiscard]] bool StartViewTimer(BaseView* view, int id, UINT elapseMs);
     bool StopViewTimer(BaseView* view, int id);
     void DropViewTimers(BaseView* view);
     void DropAllTimers();
@@ -284,8 +287,6 @@ public:
     static int HostCount();
 
 private:
-    friend struct ViewHostTestAccess;
-
     struct ChildWindow {
         HWND window;
         BaseView* view;

@@ -315,13 +315,15 @@ void ViewHost::TakeFocusFromCurrentView(BaseView* next)
     BaseView* previous = focusView_;
     if (previous == nullptr)
         return;
+    const DeathWatch watch(previous->DeathWatches());
     SendFocusEvent(previous, static_cast<int>(ViewEventKind::FocusLost), next);
-    // The view may have died in its own handler; ForgetView then cleared focusView_.
-    if (focusView_ == previous) {
-        RaiseNotification(previous, NotificationKind::kKillFocus);
-        if (focusView_ == previous)
-            focusView_ = nullptr;
-    }
+    // A view that lives on but passed the focus on in its handler has had its "killfocus"
+    // from that move already.
+    if (watch.ObjectDied() || focusView_ != previous)
+        return;
+    RaiseNotification(previous, NotificationKind::kKillFocus);
+    if (!watch.ObjectDied() && focusView_ == previous)
+        focusView_ = nullptr;
 }
 
 void ViewHost::SetFocusView(BaseView* view, bool setNativeFocus)
@@ -335,8 +337,10 @@ void ViewHost::SetFocusView(BaseView* view, bool setNativeFocus)
         return;
     focusView_ = view;
     focusAnchor_ = nullptr;
+    const DeathWatch watch(view->DeathWatches());
     SendFocusEvent(view, static_cast<int>(ViewEventKind::FocusGained), view);
-    if (focusView_ == view)
+    // Nor does a view that passed the focus on in its handler hear of having gained it.
+    if (!watch.ObjectDied() && focusView_ == view)
         RaiseNotification(view, NotificationKind::kSetFocus);
 }
 

@@ -110,8 +110,11 @@ bool ViewHost::OnAccessKey(WPARAM wParam)
         = root_->LocateView(&AccessKeyPredicate, &search, FindEnabledOnly | FindTopmostFirst | FindSelfFirst);
     if (found == nullptr)
         return false;
+    const DeathWatch watch(found->DeathWatches());
     found->TakeFocus();
-    found->ActivateView();
+    // A listener of the focus move may have deleted the view.
+    if (!watch.ObjectDied())
+        found->ActivateView();
     return true;
 }
 

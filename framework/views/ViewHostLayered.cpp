@@ -10,23 +10,15 @@
 #include "framework/resources/ImageEntry.h"
 #include "framework/views/BaseView.h"
 #include "framework/views/HostRenderer.h"
+#include "framework/views/LayeredPresenter.h"
 
 namespace DIDizozodor {
 
 namespace {
 
-using UpdateLayeredWindowFn = BOOL(WINAPI*)(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF, BLENDFUNCTION*,
-                                            DWORD);
 using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 
 // Looked up once: the layered calls may be missing, and then the window stays unlayered.
-UpdateLayeredWindowFn UpdateLayeredWindowEntry()
-{
-    static const auto entry = reinterpret_cast<UpdateLayeredWindowFn>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "UpdateLayeredWindow")));
-    return entry;
-}
-
 SetLayeredWindowAttributesFn SetLayeredWindowAttributesEntry()
 {
     static const auto entry = reinterpret_cast<SetLayeredWindowAttributesFn>(reinterpret_cast<void*>(
@@ -61,7 +53,7 @@ void ViewHost::SetPerPixelLayered(bool on)
 {
     if (hwnd_ == nullptr || on == perPixelLayered_ || (::GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD) != 0)
         return;
-    if (UpdateLayeredWindowEntry() == nullptr)
+    if (!ActiveLayeredPresenter().IsAvailable())
         return;
     if (on)
         ::SetTimer(hwnd_, kLayeredRefreshTimer, kLayeredRefreshMs, nullptr);
@@ -218,12 +210,9 @@ void ViewHost::PresentLayered(const RECT& paint, const RECT& client)
     }
     RECT window = {};
     ::GetWindowRect(hwnd_, &window);
-    POINT position = {window.left, window.top};
-    SIZE size = offscreen_.Size();
-    POINT source = {0, 0};
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0, layeredAlpha_, AC_SRC_ALPHA};
-    UpdateLayeredWindowEntry()(hwnd_, windowDC_.get(), &position, &size, offscreen_.Dc(), &source, 0, &blend,
-                               ULW_ALPHA);
+    // A frame the system refuses is not repeated: the next change brings a new one.
+    (void)ActiveLayeredPresenter().Present(hwnd_, windowDC_.get(), POINT{window.left, window.top}, offscreen_.Size(),
+                                           offscreen_.Dc(), layeredAlpha_);
 }
 
 } // namespace DIDizozodor

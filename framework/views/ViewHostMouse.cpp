@@ -75,8 +75,12 @@ void ViewHost::OnMouseMove(WPARAM wParam, LPARAM lParam)
         if (view != hoverView_ && view != nullptr) {
             // Recorded before the event, so that a view dying in its handler is forgotten.
             hoverView_ = view;
+            const DeathWatch watch(view->DeathWatches());
             ViewEvent event = NewEvent(ViewEventKind::PointerEntered, view);
             view->DispatchEvent(event);
+            // Nor does it get the move then.
+            if (watch.ObjectDied())
+                view = nullptr;
         }
     }
     BaseView* receiver = pressedView_ != nullptr ? pressedView_ : view;
@@ -114,9 +118,13 @@ BaseView* ViewHost::PressAndFocus(LPARAM lParam)
     if (view == nullptr)
         return nullptr;
     pressedView_ = view;
+    const DeathWatch watch(view->DeathWatches());
     view->TakeFocus();
-    // ForgetView cleared the press if the view died taking the focus.
-    return pressedView_ == view ? view : nullptr;
+    // A view that lives on may still have lost the press meanwhile (a listener attached a new
+    // root).
+    if (watch.ObjectDied() || pressedView_ != view)
+        return nullptr;
+    return view;
 }
 
 void ViewHost::OnLeftButtonDown(WPARAM wParam, LPARAM lParam)
@@ -223,6 +231,7 @@ bool ViewHost::OnMouseHover(WPARAM wParam, LPARAM lParam)
     BaseView* view = OwnViewAt(point);
     if (view == nullptr)
         return false;
+    const DeathWatch watch(view->DeathWatches());
     if (hoverView_ != nullptr) {
         ViewEvent event = NewEvent(ViewEventKind::PointerHovered, hoverView_);
         event.Point = point;
@@ -230,7 +239,8 @@ bool ViewHost::OnMouseHover(WPARAM wParam, LPARAM lParam)
         event.LParam = lParam;
         hoverView_->DispatchEvent(event);
     }
-    if (view->GetTooltipText().IsBlank())
+    // The hover's handler may have deleted the view under the cursor: no tooltip for it.
+    if (watch.ObjectDied() || view->GetTooltipText().IsBlank())
         return true;
     ShowTooltipFor(view);
     return true;

@@ -89,11 +89,9 @@ void ViewHost::Paint(HDC dc, const RECT& paint)
 
 void ViewHost::OnPaintMessage()
 {
-    PAINTSTRUCT ps = {};
     if (root_ == nullptr) {
-        HDC dc = ::BeginPaint(hwnd_, &ps);
-        Renderer::FillColor(dc, ps.rcPaint, 0xFF000000);
-        ::EndPaint(hwnd_, &ps);
+        const PaintScope scope(hwnd_);
+        Renderer::FillColor(scope.get(), scope.Area(), 0xFF000000);
         return;
     }
     RECT client = {};
@@ -105,8 +103,7 @@ void ViewHost::OnPaintMessage()
         ::IntersectRect(&paint, &paint, &client);
         if (::IsRectEmpty(&paint)) {
             // Whatever the system asked for is validated, so WM_PAINT cannot repeat forever.
-            ::BeginPaint(hwnd_, &ps);
-            ::EndPaint(hwnd_, &ps);
+            const PaintScope validated(hwnd_);
             return;
         }
     } else if (!::GetUpdateRect(hwnd_, &paint, FALSE)) {
@@ -116,46 +113,46 @@ void ViewHost::OnPaintMessage()
     painting_ = true;
     if (layoutPending_ && !LayOutPendingViews(client)) {
         painting_ = false;
-        ::BeginPaint(hwnd_, &ps);
-        ::EndPaint(hwnd_, &ps);
+        const PaintScope validated(hwnd_);
         return;
     }
     if (focusPending_)
         MoveFocus(true);
 
-    ::BeginPaint(hwnd_, &ps);
-    // The layout and the focus move may have invalidated more, which BeginPaint has just
-    // validated: it is painted now too.
-    if (perPixelLayered_) {
-        ::UnionRect(&paint, &paint, &layeredDirtyRect_);
-        ::IntersectRect(&paint, &paint, &client);
-        layeredDirtyRect_ = RECT{};
-    } else {
-        ::UnionRect(&paint, &paint, &ps.rcPaint);
-    }
-    // Made again whenever the client size differs from the surface's. A DIB section in either
-    // mode: the renderer fills, copies and blends a DIB's pixels itself, far cheaper than
-    // through GDI call by call.
-    if (root_ != nullptr && offscreen_.Ensure(windowDC_.get(), SizeOf(client), true)) {
-        SelectedObject selected(offscreen_.Dc(), offscreen_.Bitmap());
-        if (selected.IsSelected()) {
-            // Layered pixels keep their alpha between paints; the painted rectangle starts
-            // transparent, so the background's alpha below is applied to fresh pixels only.
-            if (perPixelLayered_)
-                offscreen_.ClearPixels(paint);
-            const DirectSurfaceBinding direct(offscreen_.Dc(), offscreen_.Bitmap(), offscreen_.Bits(),
-                                              offscreen_.Size().cx, offscreen_.Size().cy, false);
-            Paint(offscreen_.Dc(), paint);
-            if (perPixelLayered_)
-                PresentLayered(paint, client);
-            else
-                ::BitBlt(windowDC_.get(), paint.left, paint.top, paint.right - paint.left, paint.bottom - paint.top,
-                         offscreen_.Dc(), paint.left, paint.top, SRCCOPY);
+    {
+        const PaintScope scope(hwnd_);
+        // The layout and the focus move may have invalidated more, which BeginPaint has just
+        // validated: it is painted now too.
+        if (perPixelLayered_) {
+            ::UnionRect(&paint, &paint, &layeredDirtyRect_);
+            ::IntersectRect(&paint, &paint, &client);
+            layeredDirtyRect_ = RECT{};
+        } else {
+            ::UnionRect(&paint, &paint, &scope.Area());
         }
-        if (debugUpdateFrame_ && !perPixelLayered_)
-            FrameUpdateRect(paint);
+        // Made again whenever the client size differs from the surface's. A DIB section in
+        // either mode: the renderer fills, copies and blends a DIB's pixels itself, far cheaper
+        // than through GDI call by call.
+        if (root_ != nullptr && offscreen_.Ensure(windowDC_.get(), SizeOf(client), true)) {
+            SelectedObject selected(offscreen_.Dc(), offscreen_.Bitmap());
+            if (selected.IsSelected()) {
+                // Layered pixels keep their alpha between paints; the painted rectangle starts
+                // transparent, so the background's alpha below is applied to fresh pixels only.
+                if (perPixelLayered_)
+                    offscreen_.ClearPixels(paint);
+                const DirectSurfaceBinding direct(offscreen_.Dc(), offscreen_.Bitmap(), offscreen_.Bits(),
+                                                  offscreen_.Size().cx, offscreen_.Size().cy, false);
+                Paint(offscreen_.Dc(), paint);
+                if (perPixelLayered_)
+                    PresentLayered(paint, client);
+                else
+                    ::BitBlt(windowDC_.get(), paint.left, paint.top, paint.right - paint.left,
+                             paint.bottom - paint.top, offscreen_.Dc(), paint.left, paint.top, SRCCOPY);
+            }
+            if (debugUpdateFrame_ && !perPixelLayered_)
+                FrameUpdateRect(paint);
+        }
     }
-    ::EndPaint(hwnd_, &ps);
     painting_ = false;
     layeredChanged_ = false;
     if (layoutPending_)

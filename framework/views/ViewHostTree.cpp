@@ -176,8 +176,9 @@ void ViewHost::ViewRenamed(BaseView* view, const wchar_t* oldName)
         return;
     viewsByName_.Erase(oldName);
     const UIString name = view->GetViewName();
+    // Refused when another view holds the new name already: that view keeps it.
     if (!name.IsBlank())
-        viewsByName_.AddNew(name.Text(), view);
+        (void)viewsByName_.AddNew(name.Text(), view);
 }
 
 bool ViewHost::JoinOptionGroup(const wchar_t* group, BaseView* view)

@@ -29,7 +29,7 @@ public:
     ~ViewTimerTable() { DropAll(nullptr); }
 
     // A stopped timer of the same view and id starts again; a running one is refused.
-    bool Start(HWND window, BaseView* view, int id, UINT elapseMs);
+    [[nodiscard]] bool Start(HWND window, BaseView* view, int id, UINT elapseMs);
     bool Stop(HWND window, BaseView* view, int id);
     // Kills and forgets every timer of the view on the window.
     void DropView(HWND window, BaseView* view);

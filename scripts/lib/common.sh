@@ -8,6 +8,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BUILD_BASE=${KORVEL_BUILD_DIR:-$ROOT/build}
 BUILD_WINDOWS=$BUILD_BASE/windows
 BUILD_NATIVE=$BUILD_BASE/native
+BUILD_CLANG_WINDOWS=$BUILD_BASE/clang-windows
 STATE_DIR=$BUILD_BASE/state
 
 export WINEPREFIX=${KORVEL_WINEPREFIX:-$ROOT/.wine}
@@ -15,7 +16,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 PACKAGES=(
-    cmake ninja-build g++ clang libclang-rt-14-dev zlib1g-dev googletest
+    cmake ninja-build g++ clang lld libclang-rt-14-dev zlib1g-dev googletest
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev libstb-dev nsis
     wine wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils xdotool imagemagick
 )
@@ -186,6 +187,18 @@ configure_and_build() {
 build_windows() {
     say "building the Windows configuration"
     configure_and_build "$BUILD_WINDOWS" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake"
+}
+
+# The product alone (no tests, tools or benchmarks) with clang on the MinGW-w64 headers and
+# libraries, failing on any warning; skipped where clang or lld is missing.
+build_clang_windows() {
+    if ! command -v clang++ >/dev/null || ! command -v ld.lld >/dev/null; then
+        say "no clang or lld: the product is not checked with clang"
+        return 0
+    fi
+    say "building the product with clang for Windows (warnings fail)"
+    BUILD_TARGETS=korvel_product configure_and_build "$BUILD_CLANG_WINDOWS" \
+        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/clang-mingw-w64-x86_64.cmake" -DKORVEL_WARNINGS_AS_ERRORS=ON
 }
 
 build_native() {

@@ -104,8 +104,13 @@ public:
         events.push_back(logged);
         if (journal != nullptr)
             journal->push_back(logged);
-        if (onEvent)
+        if (onEvent) {
+            // A test may delete the probe in its own handler.
+            const DeathWatch watch(this->DeathWatches());
             onEvent(static_cast<Self&>(*this), event);
+            if (watch.ObjectDied())
+                return;
+        }
         if (passEventsOn)
             View::HandleEvent(event);
     }

@@ -1,40 +1,65 @@
 #pragma once
 
-// Lets code that calls out (raises a notification, calls a listener) learn whether the
-// callee deleted the object it was running for. The object keeps one pointer, the innermost
-// watch on the stack; each watch remembers the one it covered, so watches nest as calls do,
-// and the object's destructor marks them all. A marked watch never writes to the object
-// again. No operating system is needed.
+// Lets code that calls out (raises a notification, calls a listener, runs a modal loop) learn
+// whether the callee deleted the object it was running for: the one way of asking "was it
+// deleted during that call?". The object holds a DeathWatchAnchor; each DeathWatch on the
+// stack hangs itself on the anchor and remembers the one it covered, so watches nest as calls
+// do, and the object's end marks them all. A marked watch never writes to the object again.
+// No operating system is needed.
 
 namespace DIDizozodor {
 
+class DeathWatch;
+
+// The watched object's side: a member whose end tells every watch on the object that the
+// object died.
+class DeathWatchAnchor {
+public:
+    DeathWatchAnchor() = default;
+    ~DeathWatchAnchor() { MarkDead(); }
+    DeathWatchAnchor(const DeathWatchAnchor&) = delete;
+    DeathWatchAnchor& operator=(const DeathWatchAnchor&) = delete;
+
+    // Code is running for the object below at least one watch.
+    bool IsWatched() const { return innermost_ != nullptr; }
+    // For a destructor that calls out before its members go: the watches learn of the death
+    // now, so no callee's code finishes as if the object lived on.
+    inline void MarkDead();
+
+private:
+    friend class DeathWatch;
+    DeathWatch* innermost_ = nullptr;
+};
+
 class DeathWatch {
 public:
-    // Watches the object whose innermost-watch member is `innermost`.
-    explicit DeathWatch(DeathWatch*& innermost) : slot_(&innermost), outer_(innermost) { innermost = this; }
+    explicit DeathWatch(DeathWatchAnchor& anchor) : anchor_(&anchor), outer_(anchor.innermost_)
+    {
+        anchor.innermost_ = this;
+    }
     ~DeathWatch()
     {
-        // The object is gone with the member: only a living one gets its outer watch back.
+        // The anchor is gone with the object: only a living one gets its outer watch back.
         if (!dead_)
-            *slot_ = outer_;
+            anchor_->innermost_ = outer_;
     }
     DeathWatch(const DeathWatch&) = delete;
     DeathWatch& operator=(const DeathWatch&) = delete;
 
     bool ObjectDied() const { return dead_; }
 
-    // Called by the watched object's destructor with its innermost watch (none: nothing to
-    // do).
-    static void MarkAll(DeathWatch* innermost)
-    {
-        for (DeathWatch* watch = innermost; watch != nullptr; watch = watch->outer_)
-            watch->dead_ = true;
-    }
-
 private:
-    DeathWatch** slot_;
+    friend class DeathWatchAnchor;
+    DeathWatchAnchor* anchor_;
     DeathWatch* outer_;
     bool dead_ = false;
 };
+
+void DeathWatchAnchor::MarkDead()
+{
+    for (DeathWatch* watch = innermost_; watch != nullptr; watch = watch->outer_)
+        watch->dead_ = true;
+    innermost_ = nullptr;
+}
 
 } // namespace DIDizozodor

@@ -77,7 +77,9 @@ void* StringPtrMap::Put(const wchar_t* key, void* value)
         node->value = value;
         return previous;
     }
-    AddNew(key, value);
+    // The key is absent, as Find just said: only a map without buckets refuses it, and then
+    // nothing is stored, as promised.
+    (void)AddNew(key, value);
     return nullptr;
 }
 

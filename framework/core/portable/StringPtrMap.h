@@ -22,7 +22,7 @@ public:
 
     void* Lookup(const wchar_t* key, bool moveToFront = true);
     // False when there are no buckets or the key is present (the old value stays).
-    bool AddNew(const wchar_t* key, void* value);
+    [[nodiscard]] bool AddNew(const wchar_t* key, void* value);
     // Replaces and answers the previous value; otherwise adds and answers none. With no
     // buckets nothing is stored.
     void* Put(const wchar_t* key, void* value);

@@ -41,7 +41,7 @@ private:
 // Writes `pixelCount` premultiplied B, G, R, A pixels to `bgra` (4 bytes each); a pixel equal
 // to `maskColor` after premultiplication (alpha included) becomes 0. Answers whether any
 // pixel is not opaque afterwards.
-bool ConvertToPremultipliedBgra(const uint8_t* rgba, size_t pixelCount, uint32_t maskColor, uint8_t* bgra);
+[[nodiscard]] bool ConvertToPremultipliedBgra(const uint8_t* rgba, size_t pixelCount, uint32_t maskColor, uint8_t* bgra);
 
 struct PixelBuffer {
     int width = 0;

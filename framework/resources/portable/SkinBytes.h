@@ -32,10 +32,11 @@ enum class SkinReadResult {
 const wchar_t* SkinReadMessage(SkinReadResult result);
 
 // Reads the whole file. `out` is filled only on kOk.
-SkinReadResult ReadWholeFile(const wchar_t* path, size_t maxBytes, std::vector<uint8_t>* out);
+[[nodiscard]] SkinReadResult ReadWholeFile(const wchar_t* path, size_t maxBytes, std::vector<uint8_t>* out);
 
 // Finds `name` ignoring case and reads it whole. `out` is filled only on kOk, so a failed read
 // never hands on a partly written buffer.
+[[nodiscard]]
 SkinReadResult ReadArchiveEntry(ZipArchive& archive, const char* name, size_t maxBytes,
                                 std::vector<uint8_t>* out);
 

@@ -3,7 +3,6 @@
 #include "framework/resources/portable/ZipFormat.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
 namespace DIDizozodor {
@@ -11,9 +10,6 @@ namespace DIDizozodor {
 using namespace ZipFormat;
 
 namespace {
-
-std::atomic<uint32_t> g_lastResult{kZipOk};
-
 
 char FoldToUpper(char ch)
 {
@@ -104,33 +100,36 @@ uint32_t WindowsAttributes(uint32_t external)
 
 } // namespace
 
-std::unique_ptr<ZipArchive> ZipArchive::Open(std::unique_ptr<IZipByteSource> source)
+std::unique_ptr<ZipArchive> ZipArchive::Open(std::unique_ptr<IZipByteSource> source, ZipResult* result)
 {
+    ZipResult unasked = kZipOk;
+    ZipResult& answer = result != nullptr ? *result : unasked;
     if (!source) {
-        Record(kZipNoArchiveOrIndex);
+        answer = kZipNoArchiveOrIndex;
         return nullptr;
     }
     std::unique_ptr<ZipArchive> archive(new ZipArchive(std::move(source)));
     if (!archive->ReadDirectory()) {
-        Record(kZipReadFailed);
+        answer = kZipReadFailed;
         return nullptr;
     }
-    Record(kZipOk);
+    answer = kZipOk;
     return archive;
 }
 
-std::unique_ptr<ZipArchive> ZipArchive::OpenFromFile(const wchar_t* path)
+std::unique_ptr<ZipArchive> ZipArchive::OpenFromFile(const wchar_t* path, ZipResult* result)
 {
-    return Open(FileByteSource::Open(path));
+    return Open(FileByteSource::Open(path), result);
 }
 
-std::unique_ptr<ZipArchive> ZipArchive::OpenFromMemory(const void* bytes, size_t length)
+std::unique_ptr<ZipArchive> ZipArchive::OpenFromMemory(const void* bytes, size_t length, ZipResult* result)
 {
     if (bytes == nullptr) {
-        Record(kZipNoArchiveOrIndex);
+        if (result != nullptr)
+            *result = kZipNoArchiveOrIndex;
         return nullptr;
     }
-    return Open(std::make_unique<MemoryByteSource>(bytes, length));
+    return Open(std::make_unique<MemoryByteSource>(bytes, length), result);
 }
 
 ZipArchive::~ZipArchive() = default;
@@ -139,17 +138,6 @@ void ZipArchive::Close()
 {
     source_.reset();
     entries_.clear();
-}
-
-ZipResult ZipArchive::Record(ZipResult result)
-{
-    g_lastResult.store(result, std::memory_order_relaxed);
-    return result;
-}
-
-ZipResult ZipArchive::LastResult()
-{
-    return static_cast<ZipResult>(g_lastResult.load(std::memory_order_relaxed));
 }
 
 bool ZipArchive::ReadDirectory()
@@ -262,7 +250,7 @@ ZipResult ZipArchive::EntryInfo(int index, ZipEntryInfo* info) const
 {
     const ZipResult check = CheckArchiveAndIndex(index);
     if (check != kZipOk)
-        return Record(check);
+        return check;
     const Entry& entry = entries_[index];
     if (info != nullptr) {
         *info = ZipEntryInfo{};
@@ -276,7 +264,7 @@ ZipResult ZipArchive::EntryInfo(int index, ZipEntryInfo* info) const
         info->compressedSize = entry.compressedSize;
         info->uncompressedSize = entry.uncompressedSize;
     }
-    return Record(kZipOk);
+    return kZipOk;
 }
 
 ZipResult ZipArchive::FindEntry(const char* name, bool ignoreCase, int* index, ZipEntryInfo* info)
@@ -292,9 +280,9 @@ ZipResult ZipArchive::FindEntry(const char* name, bool ignoreCase, int* index, Z
     if (info != nullptr)
         *info = ZipEntryInfo{};
     if (!source_)
-        return Record(kZipNotOpenForReading);
+        return kZipNotOpenForReading;
     if (name == nullptr || length >= kMaxNameLength)
-        return Record(kZipEntryNotFound);
+        return kZipEntryNotFound;
 
     for (int i = 0; i < EntryCount(); ++i) {
         if (!SameName(entries_[i].name, wanted, ignoreCase))
@@ -302,16 +290,17 @@ ZipResult ZipArchive::FindEntry(const char* name, bool ignoreCase, int* index, Z
         if (index != nullptr)
             *index = i;
         if (info == nullptr)
-            return Record(kZipOk);
+            return kZipOk;
         LocalHeader header;
         const ZipResult local = ReadLocalHeader(entries_[i], &header, true);
         if (local != kZipOk)
-            return Record(local);
-        EntryInfo(i, info);
+            return local;
+        // The index was just found, so the directory record is there to copy.
+        (void)EntryInfo(i, info);
         ApplyTimestampField(header.extra, info);
-        return Record(kZipOk);
+        return kZipOk;
     }
-    return Record(kZipEntryNotFound);
+    return kZipEntryNotFound;
 }
 
 } // namespace DIDizozodor

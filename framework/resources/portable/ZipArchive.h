@@ -51,11 +51,15 @@ public:
     // Names of this many bytes or more are never found.
     static constexpr size_t kMaxNameLength = 256;
 
-    // None when the data holds no readable archive.
-    static std::unique_ptr<ZipArchive> Open(std::unique_ptr<IZipByteSource> source);
-    static std::unique_ptr<ZipArchive> OpenFromFile(const wchar_t* path);
+    // None when the data holds no readable archive. `result`, when given, says why:
+    // kZipNoArchiveOrIndex without data (no file, no block), kZipReadFailed when the data
+    // holds no directory that can be read, kZipOk with an archive.
+    [[nodiscard]] static std::unique_ptr<ZipArchive> Open(std::unique_ptr<IZipByteSource> source,
+                                                          ZipResult* result = nullptr);
+    [[nodiscard]] static std::unique_ptr<ZipArchive> OpenFromFile(const wchar_t* path, ZipResult* result = nullptr);
     // The block is read in place and must outlive the archive.
-    static std::unique_ptr<ZipArchive> OpenFromMemory(const void* bytes, size_t length);
+    [[nodiscard]] static std::unique_ptr<ZipArchive> OpenFromMemory(const void* bytes, size_t length,
+                                                                    ZipResult* result = nullptr);
 
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
@@ -66,21 +70,18 @@ public:
     // Finds the first entry whose stored name equals `name` (bytes as stored; `\` matches `/`),
     // folding a..z when ignoring case. `info` may be null; when given, the entry's local header
     // is checked too.
-    ZipResult FindEntry(const char* name, bool ignoreCase, int* index, ZipEntryInfo* info);
+    [[nodiscard]] ZipResult FindEntry(const char* name, bool ignoreCase, int* index, ZipEntryInfo* info);
     // The entry's directory record without touching its data. kZipNoArchiveOrIndex for a bad index.
-    ZipResult EntryInfo(int index, ZipEntryInfo* info) const;
+    [[nodiscard]] ZipResult EntryInfo(int index, ZipEntryInfo* info) const;
 
     // Reads the whole entry into `buffer`, from its start whatever was read before. kZipOk only
     // when the buffer holds exactly the declared size, the compressed stream ended there and the
     // CRC-32 matched; otherwise kZipUnzipFailed (or kZipNoArchiveOrIndex) and the buffer's
     // content is meaningless. A buffer smaller than the entry fails.
-    ZipResult ExtractToMemory(int index, void* buffer, size_t capacity, size_t* delivered = nullptr);
+    [[nodiscard]] ZipResult ExtractToMemory(int index, void* buffer, size_t capacity, size_t* delivered = nullptr);
 
     // Drops the source; later calls answer kZipNotOpenForReading.
     void Close();
-
-    // The result of the most recent archive call in this process.
-    static ZipResult LastResult();
 
 private:
     struct Entry {
@@ -101,9 +102,6 @@ private:
         uint64_t dataOffset = 0;
         std::vector<uint8_t> extra;
     };
-
-    // Stores the result as the last one of the process and answers it.
-    static ZipResult Record(ZipResult result);
 
     explicit ZipArchive(std::unique_ptr<IZipByteSource> source) : source_(std::move(source)) {}
     bool ReadDirectory();

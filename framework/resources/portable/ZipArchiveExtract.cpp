@@ -149,30 +149,30 @@ ZipResult ZipArchive::ExtractToMemory(int index, void* buffer, size_t capacity, 
         *delivered = 0;
     const ZipResult check = CheckArchiveAndIndex(index);
     if (check != kZipOk)
-        return Record(check);
+        return check;
     const Entry& entry = entries_[index];
     if (capacity < entry.uncompressedSize || (buffer == nullptr && entry.uncompressedSize != 0))
-        return Record(kZipUnzipFailed);
+        return kZipUnzipFailed;
     LocalHeader header;
     if (ReadLocalHeader(entry, &header, false) != kZipOk)
-        return Record(kZipUnzipFailed);
+        return kZipUnzipFailed;
     // Encrypted data would inflate to noise or fail half way; it is refused outright.
     if (((entry.flags | header.flags) & kFlagEncrypted) != 0)
-        return Record(kZipUnzipFailed);
+        return kZipUnzipFailed;
     if (!RangeInside(header.dataOffset, entry.compressedSize, source_->Size()))
-        return Record(kZipUnzipFailed);
+        return kZipUnzipFailed;
 
     uint8_t* out = static_cast<uint8_t*>(buffer);
     const ZipResult read = entry.method == kMethodStored ? CopyStored(entry, header.dataOffset, out)
                                                          : Inflate(entry, header.dataOffset, out);
     if (read != kZipOk)
-        return Record(read);
+        return read;
     const uLong crc = crc32(crc32(0L, Z_NULL, 0), out, entry.uncompressedSize);
     if (crc != entry.crc32)
-        return Record(kZipUnzipFailed);
+        return kZipUnzipFailed;
     if (delivered != nullptr)
         *delivered = entry.uncompressedSize;
-    return Record(kZipOk);
+    return kZipOk;
 }
 
 } // namespace DIDizozodor

@@ -39,7 +39,7 @@ private:
 class FileByteSource final : public IZipByteSource {
 public:
     // None when the file cannot be opened or its size cannot be learnt.
-    static std::unique_ptr<FileByteSource> Open(const wchar_t* path);
+    [[nodiscard]] static std::unique_ptr<FileByteSource> Open(const wchar_t* path);
     ~FileByteSource() override;
     FileByteSource(const FileByteSource&) = delete;
     FileByteSource& operator=(const FileByteSource&) = delete;

@@ -63,8 +63,8 @@ public:
     SystemVolumeRestorer()
     {
         comInitialized_ = SUCCEEDED(SystemCoreAudio().InitializeCom());
-        ComRef<IMMDeviceEnumerator> enumerator;
-        ComRef<IMMDevice> device;
+        DIDizozodor::ComPtr<IMMDeviceEnumerator> enumerator;
+        DIDizozodor::ComPtr<IMMDevice> device;
         if (FAILED(SystemCoreAudio().CreateDeviceEnumerator(enumerator.put())) ||
             FAILED(enumerator->GetDefaultAudioEndpoint(eRender, eConsole, device.put())) ||
             FAILED(device->Activate(kIidAudioEndpointVolume, CLSCTX_ALL, nullptr, volume_.put_void())))
@@ -88,7 +88,7 @@ public:
 
 private:
     bool comInitialized_ = false;
-    ComRef<IAudioEndpointVolume> volume_;
+    DIDizozodor::ComPtr<IAudioEndpointVolume> volume_;
     bool saved_ = false;
     float level_ = 0.0f;
     BOOL muted_ = FALSE;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/audio/ComRef.h"
+#include "framework/core/ComPtr.h"
 #include "app/audio/CoreAudioPlatform.h"
 #include "tests/app/audio/FakeCoreAudio.h"
 #include "tests/app/shell/PanelPixels.h"
@@ -31,9 +31,9 @@ EndpointReading ReadDefaultEndpoint()
     EndpointReading reading;
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     {
-        ComRef<IMMDeviceEnumerator> enumerator;
-        ComRef<IMMDevice> device;
-        ComRef<IAudioEndpointVolume> volume;
+        DIDizozodor::ComPtr<IMMDeviceEnumerator> enumerator;
+        DIDizozodor::ComPtr<IMMDevice> device;
+        DIDizozodor::ComPtr<IAudioEndpointVolume> volume;
         if (SUCCEEDED(::CoCreateInstance(kClsidMMDeviceEnumerator, nullptr, CLSCTX_ALL, kIidMMDeviceEnumerator,
                                          enumerator.put_void())) &&
             SUCCEEDED(enumerator->GetDefaultAudioEndpoint(eRender, eConsole, device.put())) &&

@@ -5,6 +5,7 @@
 #include <vector>
 
 using DIDizozodor::DeathWatch;
+using DIDizozodor::DeathWatchAnchor;
 
 namespace {
 
@@ -13,11 +14,9 @@ namespace {
 // returned; the sanitizers see any level that touches the object after it went.
 class Caller {
 public:
-    ~Caller() { DeathWatch::MarkAll(innermost_); }
-
     void Call(int level, int depth, int deleteAt, std::vector<bool>& died)
     {
-        DeathWatch watch(innermost_);
+        DeathWatch watch(anchor_);
         if (level == deleteAt) {
             delete this;
         } else if (level < depth) {
@@ -29,11 +28,11 @@ public:
         ++calls_;
     }
 
-    DeathWatch* Innermost() const { return innermost_; }
+    bool IsWatched() const { return anchor_.IsWatched(); }
     int Calls() const { return calls_; }
 
 private:
-    DeathWatch* innermost_ = nullptr;
+    DeathWatchAnchor anchor_;
     int calls_ = 0;
 };
 
@@ -56,7 +55,7 @@ TEST(DeathWatchTest, EveryLevelUnderTheDeletionLearnsItAndOnlyThose)
         }
         if (c.deleteAt == 0) {
             // Every watch gave the one it covered back: none is left behind on the object.
-            EXPECT_EQ(nullptr, caller->Innermost());
+            EXPECT_FALSE(caller->IsWatched());
             EXPECT_EQ(c.depth, caller->Calls());
             delete caller;
         }
@@ -64,22 +63,51 @@ TEST(DeathWatchTest, EveryLevelUnderTheDeletionLearnsItAndOnlyThose)
 }
 
 struct Watched {
-    ~Watched() { DeathWatch::MarkAll(innermost); }
-    DeathWatch* innermost = nullptr;
+    DeathWatchAnchor anchor;
 };
 
 TEST(DeathWatchTest, AWatchThatEndedGivesItsPlaceBackToTheOneItCovered)
 {
     auto* watched = new Watched;
-    DeathWatch outer(watched->innermost);
+    EXPECT_FALSE(watched->anchor.IsWatched());
+    DeathWatch outer(watched->anchor);
     for (int call = 0; call < 2; ++call) {
-        DeathWatch inner(watched->innermost);
-        EXPECT_EQ(&inner, watched->innermost);
+        DeathWatch inner(watched->anchor);
+        EXPECT_TRUE(watched->anchor.IsWatched());
     }
-    EXPECT_EQ(&outer, watched->innermost);
+    // The inner watches are gone; the outer one still hangs on the object and learns of its end.
+    EXPECT_TRUE(watched->anchor.IsWatched());
     EXPECT_FALSE(outer.ObjectDied());
     delete watched;
     EXPECT_TRUE(outer.ObjectDied());
+}
+
+// Marks its watches dead at the start of its destructor, then calls out the way a view
+// closing its pop-up does; the callee's own watch, made after the mark, ends normally.
+class EarlyMarker {
+public:
+    ~EarlyMarker()
+    {
+        anchor.MarkDead();
+        if (onDestroy != nullptr)
+            onDestroy(*this);
+    }
+    DeathWatchAnchor anchor;
+    void (*onDestroy)(EarlyMarker&) = nullptr;
+};
+
+TEST(DeathWatchTest, ADestructorMayMarkItsWatchesBeforeItCallsOut)
+{
+    static bool calleeSawDeath = true;
+    auto* marker = new EarlyMarker;
+    marker->onDestroy = [](EarlyMarker& dying) {
+        DeathWatch late(dying.anchor);
+        calleeSawDeath = late.ObjectDied();
+    };
+    DeathWatch watch(marker->anchor);
+    delete marker;
+    EXPECT_TRUE(watch.ObjectDied());
+    EXPECT_FALSE(calleeSawDeath);
 }
 
 } // namespace

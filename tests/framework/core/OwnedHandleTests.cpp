@@ -1,5 +1,7 @@
 #include "framework/core/OwnedHandle.h"
 
+#include "framework/core/CWindowWnd.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -73,4 +75,72 @@ TEST(OwnedHandle, SelectedObjectPutsThePreviousObjectBack)
     // Nothing to select is no selection, and nothing is put back.
     DIDizozodor::SelectedObject none(dc.get(), nullptr);
     EXPECT_FALSE(none.IsSelected());
+}
+
+TEST(OwnedHandle, KeptOriginalObjectPutsBackWhatTheDcHeldBeforeTheFirstOfManySelections)
+{
+    DIDizozodor::MemoryDC dc(::CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(dc);
+    DIDizozodor::GdiObject<HBITMAP> first(::CreateCompatibleBitmap(dc.get(), 4, 4));
+    DIDizozodor::GdiObject<HBITMAP> second(::CreateCompatibleBitmap(dc.get(), 8, 8));
+    ASSERT_TRUE(first && second);
+    const HGDIOBJ original = ::GetCurrentObject(dc.get(), OBJ_BITMAP);
+    {
+        DIDizozodor::KeptOriginalObject kept;
+        ASSERT_TRUE(kept.Select(dc.get(), first.get()));
+        ASSERT_TRUE(kept.Select(dc.get(), second.get()));
+        EXPECT_EQ(second.get(), ::GetCurrentObject(dc.get(), OBJ_BITMAP));
+        kept.Restore();
+        EXPECT_EQ(original, ::GetCurrentObject(dc.get(), OBJ_BITMAP));
+        // After a restore the next selection starts afresh, and the holder's end restores it.
+        ASSERT_TRUE(kept.Select(dc.get(), first.get()));
+        // A bitmap selected into another DC is refused, and the DC keeps what it held.
+        DIDizozodor::MemoryDC other(::CreateCompatibleDC(nullptr));
+        DIDizozodor::SelectedObject elsewhere(other.get(), second.get());
+        ASSERT_TRUE(elsewhere.IsSelected());
+        EXPECT_FALSE(kept.Select(dc.get(), second.get()));
+        EXPECT_EQ(first.get(), ::GetCurrentObject(dc.get(), OBJ_BITMAP));
+    }
+    EXPECT_EQ(original, ::GetCurrentObject(dc.get(), OBJ_BITMAP));
+    // Deletable now that no DC holds them.
+    EXPECT_NE(0, ::DeleteObject(first.release()));
+}
+
+// Records what each paint saw through its scope.
+class PaintProbeWindow : public DIDizozodor::CWindowWnd {
+public:
+    const wchar_t* ClassName() const override { return L"KorvelPaintScopeTestWindow"; }
+    LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_PAINT)
+            return CWindowWnd::HandleWindowMessage(message, wParam, lParam);
+        const DIDizozodor::PaintScope scope(hwnd_);
+        ++paints;
+        painted = scope.Area();
+        hadDc = scope.get() != nullptr;
+        // An early return, as a paint that fails half-way takes.
+        return 0;
+    }
+
+    int paints = 0;
+    RECT painted = {};
+    bool hadDc = false;
+};
+
+TEST(OwnedHandle, PaintScopeHandsTheUpdateAreaAndValidatesItOnTheWayOut)
+{
+    PaintProbeWindow window;
+    ASSERT_NE(nullptr, window.CreateNative(nullptr, L"paint scope", WS_POPUP | WS_VISIBLE, 0, 30, 30, 120, 90));
+    ::UpdateWindow(window.Handle());
+    const RECT part = {10, 20, 40, 50};
+    ::ValidateRect(window.Handle(), nullptr);
+    ::InvalidateRect(window.Handle(), &part, FALSE);
+    const int before = window.paints;
+    ::UpdateWindow(window.Handle());
+    EXPECT_EQ(before + 1, window.paints);
+    EXPECT_TRUE(window.hadDc);
+    EXPECT_TRUE(::EqualRect(&part, &window.painted));
+    RECT left = {};
+    EXPECT_FALSE(::GetUpdateRect(window.Handle(), &left, FALSE));
+    ::DestroyWindow(window.Handle());
 }

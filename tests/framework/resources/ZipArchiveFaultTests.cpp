@@ -134,7 +134,9 @@ TEST(ZipArchiveFaults, DamagedDirectoriesDoNotOpen)
         SCOPED_TRACE(c.what);
         TestArchive zip = MakeTwoEntryArchive();
         c.apply(zip);
-        EXPECT_FALSE(zip.Open());
+        ZipResult result = kZipOk;
+        EXPECT_FALSE(ZipArchive::OpenFromMemory(zip.bytes.data(), zip.bytes.size(), &result));
+        EXPECT_EQ(kZipReadFailed, result);
     }
 }
 
@@ -175,7 +177,6 @@ TEST(ZipArchiveFaults, DamagedEntriesFailToExtract)
         size_t delivered = 12345;
         EXPECT_EQ(kZipUnzipFailed, archive->ExtractToMemory(0, buffer.data(), buffer.size(), &delivered));
         EXPECT_EQ(0u, delivered);
-        EXPECT_EQ(kZipUnzipFailed, ZipArchive::LastResult());
         // The other entry is untouched by the damage and still reads.
         std::vector<uint8_t> other(700);
         EXPECT_EQ(kZipOk, archive->ExtractToMemory(1, other.data(), other.size()));

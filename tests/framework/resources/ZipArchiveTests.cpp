@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 using namespace DIDizozodor;
 using namespace RenderTest;
 
@@ -79,7 +84,6 @@ TEST_F(TwoEntryArchiveTest, FindsNamesByTheSkinRules)
         EXPECT_EQ(c.index, index);
         EXPECT_EQ(c.index, info.index);
         EXPECT_EQ(c.index >= 0 ? kZipOk : kZipEntryNotFound, result);
-        EXPECT_EQ(result, ZipArchive::LastResult());
     }
 }
 
@@ -236,7 +240,6 @@ TEST_F(TwoEntryArchiveTest, BadIndexesAndAClosedArchiveAnswerTheirCodes)
     uint8_t buffer[4000];
     EXPECT_EQ(kZipNoArchiveOrIndex, archive->ExtractToMemory(-1, buffer, sizeof buffer));
     EXPECT_EQ(kZipNoArchiveOrIndex, archive->ExtractToMemory(2, buffer, sizeof buffer));
-    EXPECT_EQ(kZipNoArchiveOrIndex, ZipArchive::LastResult());
     archive->Close();
     EXPECT_EQ(kZipNotOpenForReading, archive->ExtractToMemory(0, buffer, sizeof buffer));
     int index = 0;
@@ -244,11 +247,32 @@ TEST_F(TwoEntryArchiveTest, BadIndexesAndAClosedArchiveAnswerTheirCodes)
     EXPECT_EQ(-1, index);
 }
 
-TEST(ZipArchive, AMissingFileOrNoDataOpensNothing)
+TEST(ZipArchive, EachOpenSaysWhyItOpenedNothing)
 {
-    EXPECT_FALSE(ZipArchive::OpenFromFile(Widen(FixturePath("no-such.zip")).c_str()));
-    EXPECT_FALSE(ZipArchive::OpenFromFile(L""));
-    EXPECT_FALSE(ZipArchive::OpenFromMemory(nullptr, 100));
     const uint8_t nothing[1] = {};
-    EXPECT_FALSE(ZipArchive::OpenFromMemory(nothing, 0));
+    const std::vector<uint8_t> readable = SkinPacker::ZipWriter().Finish();
+    const std::wstring missing = Widen(FixturePath("no-such.zip"));
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<ZipArchive>(ZipResult*)> open;
+        ZipResult expected;
+    };
+    const Case kCases[] = {
+        {"a missing file", [&](ZipResult* r) { return ZipArchive::OpenFromFile(missing.c_str(), r); },
+         kZipNoArchiveOrIndex},
+        {"no file name", [](ZipResult* r) { return ZipArchive::OpenFromFile(L"", r); }, kZipNoArchiveOrIndex},
+        {"no block", [](ZipResult* r) { return ZipArchive::OpenFromMemory(nullptr, 100, r); }, kZipNoArchiveOrIndex},
+        {"an empty block", [&](ZipResult* r) { return ZipArchive::OpenFromMemory(nothing, 0, r); }, kZipReadFailed},
+        {"an empty archive",
+         [&](ZipResult* r) { return ZipArchive::OpenFromMemory(readable.data(), readable.size(), r); }, kZipOk},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ZipResult result = kZipUnzipFailed;
+        const std::unique_ptr<ZipArchive> archive = c.open(&result);
+        EXPECT_EQ(c.expected, result);
+        EXPECT_EQ(c.expected == kZipOk, archive != nullptr);
+        // Asking is optional, and a call that is not asked answers the same.
+        EXPECT_EQ(archive != nullptr, c.open(nullptr) != nullptr);
+    }
 }

@@ -242,7 +242,10 @@ TEST_F(BaseViewTest, SizeHandlersRunOnceWhileAttachedAndOnlyAttachedViewsFinishT
 
     // A hidden view asks for no layout.
     view->SetShown(false);
-    ViewHostTestAccess::FinishLayout(host);
+    // The paint lays out what asked for it.
+    ::InvalidateRect(window.Handle(), nullptr, FALSE);
+    ::UpdateWindow(window.Handle());
+    ASSERT_FALSE(host.IsLayoutPending());
     view->RequestLayout();
     EXPECT_FALSE(view->IsLayoutPending());
     EXPECT_FALSE(host.IsLayoutPending());

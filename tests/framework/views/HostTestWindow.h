@@ -1,8 +1,7 @@
 #pragma once
 
-// A real popup window that feeds its messages to a ViewHost, as the window base does, the
-// test-only access to host state no public operation reaches, a pump that waits for what a
-// test expects, and an input environment the test sets.
+// A real popup window that feeds its messages to a ViewHost, as the window base does, a pump
+// that waits for what a test expects, and an input environment the test sets.
 
 #include <windows.h>
 
@@ -51,23 +50,6 @@ inline void PrintTo(ViewEventKind kind, std::ostream* out)
     }
     *out << "kind " << static_cast<int>(kind);
 }
-
-struct ViewHostTestAccess {
-    // What the paint pass does after laying the tree out, so a test can run the focus move
-    // that waits for it.
-    static void FinishLayout(ViewHost& host) { host.layoutPending_ = false; }
-    // What a left press on the view does, short of the message.
-    static void Press(ViewHost& host, BaseView* view)
-    {
-        host.pressedView_ = view;
-        host.CaptureMouse();
-    }
-    // The off-screen surface the host paints into between paints.
-    static const HostSurface& Offscreen(const ViewHost& host) { return host.offscreen_; }
-    static RECT LayeredDirtyRect(const ViewHost& host) { return host.layeredDirtyRect_; }
-    // Whether hover and leave tracking is armed with the system.
-    static bool IsMouseTracking(const ViewHost& host) { return host.mouseTracking_; }
-};
 
 } // namespace DIDizozodor
 

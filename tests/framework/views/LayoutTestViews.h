@@ -4,8 +4,10 @@
 // views for a few tags of its own and remembers every tag it was offered, and a view that
 // records the attributes it is given and what it saw at that moment.
 
-#include <memory>
+#include <gtest/gtest.h>
+
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,9 @@ class TickingView : public RecordingView {
 public:
     void ApplyAttribute(const wchar_t* name, const wchar_t* value) override
     {
-        if (std::wcscmp(name, L"tick") == 0 && GetHost() != nullptr)
-            GetHost()->StartViewTimer(this, 7, 10000);
+        if (std::wcscmp(name, L"tick") == 0 && GetHost() != nullptr) {
+            EXPECT_TRUE(GetHost()->StartViewTimer(this, 7, 10000));
+        }
         RecordingView::ApplyAttribute(name, value);
     }
 };

@@ -315,7 +315,8 @@ TEST_F(ScrollBarInputTest, AHeldPressEndsWhenTheBarCannotGoOnWithIt)
     const Case kCases[] = {
         {"disabled", {14, 198}, [&] { bar->SetEnabledState(false); }},
         {"hidden", {18, 202}, [&] { bar->SetShown(false); }},
-        {"another view pressed", {22, 206}, [&] { ViewHostTestAccess::Press(host, other); }},
+        {"another view pressed", {22, 206},
+         [&] { ::SendMessageW(window.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(65, 195)); }},
         // Last: under Wine the window that took the capture keeps the pointer's next press.
         {"capture taken", {12, 208}, [&] { ::SetCapture(elsewhere); }},
     };

@@ -111,15 +111,13 @@ protected:
         Send(WM_LBUTTONUP, 0, At(point));
     }
 
-    // What the host last painted inside `rect`.
+    // What the window shows inside `rect` since the last paint.
     std::unique_ptr<DibCanvas> Capture(const RECT& rect)
     {
         auto canvas = std::make_unique<DibCanvas>(rect.right - rect.left, rect.bottom - rect.top, 0xFFFFFFFF);
-        // The host selects its surface only while it paints.
-        MemoryDC source(::CreateCompatibleDC(nullptr));
-        SelectedObject surface(source.get(), ViewHostTestAccess::Offscreen(host).Bitmap());
-        EXPECT_TRUE(surface.IsSelected());
-        ::BitBlt(canvas->Dc(), 0, 0, canvas->Width(), canvas->Height(), source.get(), rect.left, rect.top, SRCCOPY);
+        const WindowDeviceContext shown(window.Handle());
+        EXPECT_TRUE(shown);
+        ::BitBlt(canvas->Dc(), 0, 0, canvas->Width(), canvas->Height(), shown.get(), rect.left, rect.top, SRCCOPY);
         return canvas;
     }
 

@@ -13,7 +13,9 @@
 
 using namespace DIDizozodor;
 using HostTest::HostTestWindow;
+using HostTest::ParkRealCursor;
 using HostTest::PumpMessages;
+using HostTest::PumpUntil;
 using HostTest::ProbeContainer;
 using HostTest::ProbeView;
 
@@ -45,12 +47,14 @@ public:
     }
 };
 
-// Four tab stops a, b, c, d in a row, and a view that is no tab stop between b and c.
+// Four tab stops a, b, c, d in a row, and a view that is no tab stop between b and c, on a
+// shown window whose paints lay the tree out and run queued focus moves, as they do in use.
 class HostFocusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(nullptr, window.CreateHidden());
+        ParkRealCursor();
+        ASSERT_NE(nullptr, window.Create());
         host.AttachWindow(window.Handle());
         auto* root = new ProbeContainer(L"root", RECT{0, 0, 400, 100});
         a = root->Add(new ProbeView(L"a", RECT{0, 0, 50, 50}, ViewFlagTabStop));
@@ -59,8 +63,19 @@ protected:
         c = root->Add(new ProbeView(L"c", RECT{150, 0, 200, 50}, ViewFlagTabStop));
         d = root->Add(new ProbeView(L"d", RECT{200, 0, 250, 50}, ViewFlagTabStop));
         ASSERT_TRUE(host.AttachRoot(Owned(root)));
+        // The first paint lays the tree out and focuses the first tab stop; the tests start
+        // from a laid-out tree without a focus and with nothing recorded.
+        ASSERT_TRUE(PaintDone());
+        host.SetFocusView(nullptr, false);
+        for (ProbeView* view : {a, b, plain, c, d})
+            view->events.clear();
         host.AddListener(&listener);
-        ViewHostTestAccess::FinishLayout(host);
+    }
+
+    // Handles messages until no layout or focus move waits for a paint.
+    bool PaintDone()
+    {
+        return PumpUntil([this] { return !host.IsLayoutPending() && !host.IsFocusPending(); });
     }
 
     ViewHost host;
@@ -124,8 +139,7 @@ TEST_F(HostFocusTest, AQueuedFocusNeverTouchesTheTabStopItStartsFrom)
     EXPECT_TRUE(host.IsFocusPending());
 
     // The paint lays the tree out and then moves the focus.
-    ViewHostTestAccess::FinishLayout(host);
-    EXPECT_TRUE(host.MoveFocus(true));
+    ASSERT_TRUE(PaintDone());
     EXPECT_EQ(c, host.FocusView());
     EXPECT_EQ(1, c->CountOf(ViewEventKind::FocusGained));
     // b anchored the move but never had the focus: no events, no "killfocus".
@@ -147,8 +161,7 @@ TEST_F(HostFocusTest, AFocusTakenBeforeTheQueuedMoveRunsGivesTheAnchorNothing)
 TEST_F(HostFocusTest, QueueingTheFirstTabStopFocusesIt)
 {
     host.QueueFocus(a);
-    ViewHostTestAccess::FinishLayout(host);
-    host.MoveFocus(true);
+    ASSERT_TRUE(PaintDone());
     EXPECT_EQ(a, host.FocusView());
 }
 

@@ -16,6 +16,7 @@ using HostTest::FakeInput;
 using HostTest::HostTestWindow;
 using HostTest::ParkRealCursor;
 using HostTest::PumpMessages;
+using HostTest::PumpUntil;
 using HostTest::ProbeContainer;
 using HostTest::ProbeView;
 
@@ -45,8 +46,8 @@ protected:
         first->SetAccessKey(L'S');
         label->SetAccessKey(L'N');
         ASSERT_TRUE(host.AttachRoot(Owned(root)));
-        ViewHostTestAccess::FinishLayout(host);
-        PumpMessages();
+        // The first paint lays the tree out and focuses the first tab stop.
+        ASSERT_TRUE(PumpUntil([this] { return !host.IsLayoutPending() && !host.IsFocusPending(); }));
     }
 
     LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam)
@@ -186,6 +187,23 @@ TEST_F(HostKeyTest, AccessKeysFocusAndActivateTheirView)
         for (ProbeView* view : {first, volume, label, last, hidden, disabled})
             EXPECT_EQ(view == c.expected ? 1 : 0, view->activations) << view->GetViewName().Text();
     }
+}
+
+TEST_F(HostKeyTest, AViewDeletedAsItsAccessKeyFocusesItIsNotActivated)
+{
+    host.SetFocusView(nullptr);
+    root->SetDefersChildDeletion(false);
+    int deaths = 0;
+    first->deaths = &deaths;
+    first->onEvent = [this](ProbeView& self, ViewEvent& event) {
+        if (event.Kind == ViewEventKind::FocusGained) {
+            EXPECT_TRUE(root->RemoveChild(&self));
+        }
+    };
+    EXPECT_TRUE(PreTranslate(WM_SYSCHAR, L's'));
+    EXPECT_EQ(1, deaths);
+    EXPECT_EQ(nullptr, host.FocusView());
+    first = nullptr;
 }
 
 TEST_F(HostKeyTest, ANativeChildTakingTheFocusTakesItsViewAlong)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -165,7 +166,7 @@ TEST_F(HostMouseTest, LeavingTheWindowLeavesTheHoverViewAndTracksNoMore)
     EXPECT_EQ(nullptr, host.HoverView());
     EXPECT_EQ(-1, host.LastMousePos().x);
     EXPECT_EQ(-1, host.LastMousePos().y);
-    EXPECT_FALSE(ViewHostTestAccess::IsMouseTracking(host));
+    EXPECT_FALSE(host.IsMouseTracked());
     // The move to (-1,-1) armed nothing, so no other leave follows.
     MSG pending;
     EXPECT_FALSE(::PeekMessageW(&pending, window.Handle(), WM_MOUSELEAVE, WM_MOUSELEAVE, PM_NOREMOVE));
@@ -181,7 +182,7 @@ TEST_F(HostMouseTest, TrackingIsArmedOnlyForPointsInTheClientArea)
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
         Send(WM_MOUSEMOVE, 0, At(c.point.x, c.point.y));
-        EXPECT_EQ(c.tracking, ViewHostTestAccess::IsMouseTracking(host));
+        EXPECT_EQ(c.tracking, host.IsMouseTracked());
     }
 }
 
@@ -192,7 +193,7 @@ TEST_F(HostMouseTest, ALeaveWithTheCursorStillOverTheClientAreaKeepsTheHoverAndA
     ASSERT_EQ(window.Handle(), ::GetActiveWindow());
     Send(WM_MOUSEMOVE, 0, At(50, 50));
     ASSERT_EQ(a, host.HoverView());
-    ASSERT_TRUE(ViewHostTestAccess::IsMouseTracking(host));
+    ASSERT_TRUE(host.IsMouseTracked());
     input.cursor = ToScreen(POINT{60, 40});
     Send(WM_MOUSELEAVE, 0, 0);
 
@@ -201,7 +202,7 @@ TEST_F(HostMouseTest, ALeaveWithTheCursorStillOverTheClientAreaKeepsTheHoverAndA
     EXPECT_EQ(60, host.LastMousePos().x);
     EXPECT_EQ(40, host.LastMousePos().y);
     // Armed again here, tracking would be left at once and the two would ping-pong.
-    EXPECT_FALSE(ViewHostTestAccess::IsMouseTracking(host));
+    EXPECT_FALSE(host.IsMouseTracked());
 }
 
 TEST_F(HostMouseTest, ARightPressAndTheContextMenuGoToTheSameView)
@@ -350,6 +351,51 @@ TEST_F(HostMouseTest, APressedViewThatDiesTakesTheCaptureWithIt)
     EXPECT_EQ(nullptr, ::GetCapture());
 }
 
+TEST_F(HostMouseTest, AViewDeletedByItsOwnHandlerGetsNothingMoreOfTheMessage)
+{
+    struct Case {
+        const char* what;
+        ViewEventKind deadly;
+        std::function<void()> act;
+    };
+    const Case kCases[] = {
+        {"entered by a move", ViewEventKind::PointerEntered, [&] { Send(WM_MOUSEMOVE, 0, At(260, 50)); }},
+        {"focused by a press", ViewEventKind::FocusGained, [&] { Send(WM_LBUTTONDOWN, MK_LBUTTON, At(260, 50)); }},
+        {"hovered", ViewEventKind::PointerHovered,
+         [&] {
+             LRESULT result = 0;
+             EXPECT_TRUE(host.RouteWindowMessage(WM_MOUSEHOVER, 0, At(260, 50), result));
+         }},
+    };
+    // Deleted at once, not on the host's next message, so the host's code is still below.
+    root->SetDefersChildDeletion(false);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Send(WM_MOUSEMOVE, 0, At(5, 150));
+        ProbeView* victim = root->Add(new ProbeView(L"victim", RECT{230, 10, 290, 90}, ViewFlagTabStop));
+        victim->SetTooltipText(L"gone");
+        if (c.deadly == ViewEventKind::PointerHovered)
+            Send(WM_MOUSEMOVE, 0, At(260, 50));
+        std::vector<LoggedEvent> log;
+        int deaths = 0;
+        victim->journal = &log;
+        victim->deaths = &deaths;
+        const ViewEventKind deadly = c.deadly;
+        victim->onEvent = [this, deadly](ProbeView& self, ViewEvent& event) {
+            if (event.Kind == deadly) {
+                EXPECT_TRUE(root->RemoveChild(&self));
+            }
+        };
+        c.act();
+        ASSERT_EQ(1, deaths);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(c.deadly, log.back().kind);
+        EXPECT_EQ(nullptr, host.PressedView());
+        EXPECT_FALSE(host.HasMouseCapture());
+        EXPECT_EQ(nullptr, host.TooltipWindow());
+    }
+}
+
 TEST_F(HostMouseTest, AViewOfAnotherHostsTreeIsNeverHoveredNorPressed)
 {
     ProbeView* foreign = root->Add(new ProbeView(L"foreign", RECT{230, 10, 290, 90}));
@@ -390,7 +436,7 @@ TEST_F(HostMouseTest, HoverTellsTheHoverViewAndShowsTheTooltipOfTheViewUnderIt)
         Send(WM_MOUSEMOVE, 0, At(c.point.x, c.point.y));
         LRESULT result = 0;
         EXPECT_EQ(c.handled, host.RouteWindowMessage(WM_MOUSEHOVER, 0, At(c.point.x, c.point.y), result));
-        EXPECT_FALSE(ViewHostTestAccess::IsMouseTracking(host));
+        EXPECT_FALSE(host.IsMouseTracked());
         EXPECT_EQ(c.tooltip, host.TooltipWindow() != nullptr);
         if (c.hovered != nullptr) {
             ASSERT_EQ(ViewEventKind::PointerHovered, c.hovered->events.back().kind);
@@ -439,9 +485,11 @@ TEST_F(HostMouseTest, TheCursorIsAskedOfTheViewUnderItWhenTheViewWantsTo)
 TEST_F(HostMouseTest, ResizingTellsTheFocusViewAndAsksTheRootForALayout)
 {
     host.SetFocusView(a);
-    root->SetBounds(RECT{0, 0, 300, 200}, false);
-    ViewHostTestAccess::FinishLayout(host);
+    // The paint lays out what asked for it.
+    ::InvalidateRect(window.Handle(), nullptr, FALSE);
+    ::UpdateWindow(window.Handle());
     ASSERT_FALSE(root->IsLayoutPending());
+    ASSERT_FALSE(host.IsLayoutPending());
     EXPECT_EQ(0, Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(320, 240)));
     ASSERT_EQ(ViewEventKind::HostResized, a->events.back().kind);
     EXPECT_EQ(static_cast<uintptr_t>(SIZE_RESTORED), a->events.back().wParam);

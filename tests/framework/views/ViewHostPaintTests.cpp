@@ -10,6 +10,7 @@
 #include "framework/render/TextPixelCache.h"
 #include "framework/views/HostRenderer.h"
 #include "framework/views/INotifyUI.h"
+#include "framework/views/LayeredPresenter.h"
 #include "framework/views/Notification.h"
 #include "framework/views/ViewHost.h"
 #include "support/views/ProbeView.h"
@@ -82,12 +83,59 @@ uint32_t ScreenPixel(HWND window, int x, int y)
     return 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
 }
 
-// A layered surface's pixel at client (x, y): the DIB is bottom-up.
-uint32_t SurfacePixel(const HostSurface& surface, int x, int y)
-{
-    ::GdiFlush();
-    return surface.Bits()[static_cast<size_t>(surface.Size().cy - 1 - y) * surface.Size().cx + x];
-}
+// Keeps a copy of each frame the host hands its per-pixel layered window, and passes the
+// frame on: no window DC reads a layered window's pixels back under Wine.
+class FrameRecorder : public LayeredPresenter {
+public:
+    bool IsAvailable() const override { return SystemLayeredPresenter().IsAvailable(); }
+    bool Present(HWND window, HDC windowDc, POINT position, SIZE size, HDC source, BYTE alpha) override
+    {
+        ++count_;
+        DIBSECTION section = {};
+        const HGDIOBJ bitmap = ::GetCurrentObject(source, OBJ_BITMAP);
+        ::GdiFlush();
+        if (::GetObjectW(bitmap, sizeof(section), &section) == sizeof(section) && section.dsBm.bmBits != nullptr
+            && section.dsBm.bmBitsPixel == 32) {
+            width_ = section.dsBm.bmWidth;
+            height_ = section.dsBm.bmHeight;
+            bottomUp_ = section.dsBmih.biHeight > 0;
+            const auto* bits = static_cast<const uint32_t*>(section.dsBm.bmBits);
+            pixels_.assign(bits, bits + static_cast<size_t>(width_) * static_cast<size_t>(height_));
+        }
+        return SystemLayeredPresenter().Present(window, windowDc, position, size, source, alpha);
+    }
+
+    int Count() const { return count_; }
+    // The last frame's pixel at client (x, y); 0 outside it.
+    uint32_t Pixel(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+            return 0;
+        const int row = bottomUp_ ? height_ - 1 - y : y;
+        return pixels_[static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    }
+
+private:
+    int count_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool bottomUp_ = false;
+    std::vector<uint32_t> pixels_;
+};
+
+// Counts the layered refresh timer's ticks, so a test can wait for refreshes that paint
+// nothing.
+class RefreshCountingWindow : public HostTestWindow {
+public:
+    using HostTestWindow::HostTestWindow;
+    LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_TIMER && wParam == kLayeredRefreshTimer)
+            ++refreshTicks;
+        return HostTestWindow::HandleWindowMessage(message, wParam, lParam);
+    }
+    int refreshTicks = 0;
+};
 
 // Pumps until `done` holds, waking on messages and timers; false after many rounds without.
 template <typename Done>
@@ -120,7 +168,7 @@ protected:
     }
 
     ViewHost host;
-    HostTestWindow window{host};
+    RefreshCountingWindow window{host};
     WindowInitCounter inits;
     PaintedContainer* root = nullptr;
     PaintedView* left = nullptr;
@@ -183,24 +231,36 @@ TEST_F(HostPaintTest, OnlyTheUpdateRectangleIsPaintedAndNothingWhenNothingIsDirt
     EXPECT_EQ(leftPaints, left->paints);
 }
 
-TEST_F(HostPaintTest, TheSurfaceLivesBetweenPaintsAndFollowsTheClientSize)
+TEST_F(HostPaintTest, ANewClientSizeLaysTheRootOutAgainAndPaintsItWhole)
 {
     PaintNow();
-    const HostSurface& surface = ViewHostTestAccess::Offscreen(host);
-    const HBITMAP first = surface.Bitmap();
-    ASSERT_NE(nullptr, first);
-    PaintNow();
-    EXPECT_EQ(first, surface.Bitmap());
-
-    // A new size lays the root out again and paints through a surface of that size.
     ::SetWindowPos(window.Handle(), nullptr, 0, 0, 260, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     PaintNow();
     RECT client = {};
     ::GetClientRect(window.Handle(), &client);
-    EXPECT_EQ(client.right, surface.Size().cx);
-    EXPECT_EQ(client.bottom, surface.Size().cy);
     EXPECT_TRUE(::EqualRect(&client, &root->GetBounds()));
     EXPECT_EQ(kBlue, ScreenPixel(window.Handle(), client.right - 5, client.bottom - 5));
+}
+
+// The surface a host paints through lives on between paints and is made again only for
+// another size or kind.
+TEST(HostSurface, IsMadeAgainOnlyForAnotherSizeOrKind)
+{
+    const MemoryDC dc(::CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(dc);
+    HostSurface surface;
+    ASSERT_TRUE(surface.Ensure(dc.get(), SIZE{40, 30}, true));
+    const HBITMAP first = surface.Bitmap();
+    ASSERT_NE(nullptr, surface.Bits());
+    ASSERT_TRUE(surface.Ensure(dc.get(), SIZE{40, 30}, true));
+    EXPECT_EQ(first, surface.Bitmap());
+    ASSERT_TRUE(surface.Ensure(dc.get(), SIZE{60, 35}, true));
+    EXPECT_EQ(60, surface.Size().cx);
+    EXPECT_EQ(35, surface.Size().cy);
+    ASSERT_TRUE(surface.Ensure(dc.get(), SIZE{60, 35}, false));
+    EXPECT_EQ(nullptr, surface.Bits());
+    EXPECT_FALSE(surface.Ensure(dc.get(), SIZE{0, 35}, true));
+    EXPECT_FALSE(surface.Exists());
 }
 
 TEST_F(HostPaintTest, OnlyViewsThatAskedAreLaidOutAgain)
@@ -255,24 +315,27 @@ TEST(HostPaint, WithoutARootTheWindowIsBlackAndNotRepaintedForever)
 
 TEST_F(HostPaintTest, PerPixelLayeredPaintsOnItsTimerWithTheViewsAlpha)
 {
+    FrameRecorder frames;
+    const LayeredPresenterScope presenting(frames);
     host.SetPerPixelLayered(true);
     ASSERT_TRUE(host.IsPerPixelLayered());
     EXPECT_NE(0, ::GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
-    ASSERT_TRUE(PumpUntil([&] { return ViewHostTestAccess::Offscreen(host).Bits() != nullptr && left->paints > 0; }));
-    const HostSurface& surface = ViewHostTestAccess::Offscreen(host);
-    EXPECT_EQ(kRed, SurfacePixel(surface, 20, 20));
-    EXPECT_EQ(kBlue, SurfacePixel(surface, 100, 80));
+    ASSERT_TRUE(PumpUntil([&] { return frames.Count() > 0 && left->paints > 0; }));
+    EXPECT_EQ(kRed, frames.Pixel(20, 20));
+    EXPECT_EQ(kBlue, frames.Pixel(100, 80));
 
-    // Invalidating gives the system nothing to paint; the refresh timer paints.
+    // Invalidating gives the system nothing to paint; the refresh timer paints what the host
+    // kept of it.
     const int before = left->paints;
     left->InvalidateView();
     RECT update = {};
     EXPECT_FALSE(::GetUpdateRect(window.Handle(), &update, FALSE));
-    RECT dirty = ViewHostTestAccess::LayeredDirtyRect(host);
-    EXPECT_FALSE(::IsRectEmpty(&dirty));
     ASSERT_TRUE(PumpUntil([&] { return left->paints > before; }));
-    dirty = ViewHostTestAccess::LayeredDirtyRect(host);
-    EXPECT_TRUE(::IsRectEmpty(&dirty));
+    // Painted, nothing is kept: the refreshes that follow present no frame.
+    const int presented = frames.Count();
+    const int ticks = window.refreshTicks;
+    ASSERT_TRUE(PumpUntil([&] { return window.refreshTicks >= ticks + 3; }));
+    EXPECT_EQ(presented, frames.Count());
 
     host.SetPerPixelLayered(false);
     EXPECT_EQ(0, ::GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
@@ -280,22 +343,23 @@ TEST_F(HostPaintTest, PerPixelLayeredPaintsOnItsTimerWithTheViewsAlpha)
 
 TEST_F(HostPaintTest, TheLayeredBackgroundMasksFreshPixelsOnlyOnce)
 {
+    FrameRecorder frames;
+    const LayeredPresenterScope presenting(frames);
     // A half-transparent white background: every painted pixel takes its alpha.
     ASSERT_NE(nullptr, host.AddImageEntry(L"mask.png", RenderTest::MakeImage(4, 4, std::vector<uint32_t>(16, 0x80808080u), true)));
     host.SetPerPixelLayered(true);
     host.SetLayeredBackground(L"mask.png");
-    ASSERT_TRUE(PumpUntil([&] { return left->paints > 0; }));
-    const HostSurface& surface = ViewHostTestAccess::Offscreen(host);
-    const uint32_t masked = SurfacePixel(surface, 20, 20);
+    ASSERT_TRUE(PumpUntil([&] { return frames.Count() > 0 && left->paints > 0; }));
+    const uint32_t masked = frames.Pixel(20, 20);
     EXPECT_EQ(0x80u, masked >> 24);
     EXPECT_EQ(0xFFu * 0x80u / 255u, (masked >> 16) & 0xFF);
 
     // Repainting a part leaves the pixels masked once, not twice.
     const int before = left->paints;
     left->InvalidateView();
-    ASSERT_TRUE(PumpUntil([&] { return left->paints > before; }));
-    EXPECT_EQ(masked, SurfacePixel(surface, 20, 20));
-    EXPECT_EQ(masked, SurfacePixel(surface, 59, 59));
+    ASSERT_TRUE(PumpUntil([&] { return left->paints > before && frames.Count() > 1; }));
+    EXPECT_EQ(masked, frames.Pixel(20, 20));
+    EXPECT_EQ(masked, frames.Pixel(59, 59));
 }
 
 TEST_F(HostPaintTest, AnotherThreadsInvalidationIsRepaintedWithoutItReadingTheTree)

@@ -129,12 +129,12 @@ TEST_F(HostTreeTest, ForgetViewLeavesAMapEntryOfAnotherView)
 
 TEST_F(HostTreeTest, ADyingViewLeavesNoPointerInTheHost)
 {
-    // Attached to the host but held by the test, so the test can let it die.
-    auto* loose = new ProbeView(L"loose", RECT{0, 0, 10, 10}, ViewFlagTabStop);
-    ASSERT_TRUE(host.AdoptSubtree(loose, root));
+    // The topmost view at its place, so a press lands on it.
+    auto* loose = root->Add(new ProbeView(L"loose", RECT{0, 0, 10, 10}, ViewFlagTabStop));
     host.SetFocusView(loose);
     ASSERT_EQ(loose, host.FocusView());
-    ViewHostTestAccess::Press(host, loose);
+    ::SendMessageW(window.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ASSERT_EQ(loose, host.PressedView());
     ASSERT_TRUE(host.HasMouseCapture());
     ASSERT_EQ(window.Handle(), ::GetCapture());
     ASSERT_TRUE(host.JoinOptionGroup(L"group", loose));
@@ -160,7 +160,9 @@ TEST_F(HostTreeTest, ADyingViewLeavesNoPointerInTheHost)
     listener.source = &deliveredSource;
     host.AddListener(&listener);
 
-    delete loose; // as a container does with a child it owns
+    // Deleted at once by the container that owns it, not on the host's next message.
+    root->SetDefersChildDeletion(false);
+    ASSERT_TRUE(root->RemoveChild(loose));
 
     EXPECT_EQ(nullptr, host.FocusView());
     EXPECT_EQ(nullptr, host.PressedView());
