@@ -15,10 +15,10 @@
 #include "app/audio/EndpointVolumeControl.h"
 #include "app/audio/MMNotificationClient.h"
 
-class EngineSources : private IAudioProcessSettingChangedListener,
-                      private ICustomSettingChangedListener,
-                      private IAudioEndpointVolumeChangedNotificationCallback,
-                      private IMMNotificationClientChangedNotificationCallback {
+class EngineSources final : private IAudioProcessSettingChangedListener,
+                            private ICustomSettingChangedListener,
+                            private IAudioEndpointVolumeChangedNotificationCallback,
+                            private IMMNotificationClientChangedNotificationCallback {
 public:
     // `audio` must outlive the sources.
     EngineSources(const RegistryLocation& settingsAt, const RegistryLocation& postureAt, ICoreAudioPlatform& audio);
