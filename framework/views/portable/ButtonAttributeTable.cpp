@@ -2,6 +2,7 @@
 
 #include "framework/render/portable/ColorMath.h"
 #include "framework/render/portable/DecimalText.h"
+#include "framework/views/portable/AttributeEntryTable.h"
 #include "framework/views/portable/ViewAttributeTable.h"
 
 #include <cwchar>
@@ -10,30 +11,8 @@ namespace DIDizozodor {
 
 namespace {
 
-template <typename Sink>
-struct Entry {
-    const wchar_t* name;
-    void (*apply)(const wchar_t* value, Sink& sink);
-};
-
-template <typename Sink, size_t count>
-bool ApplyFrom(const Entry<Sink> (&entries)[count], const wchar_t* name, const wchar_t* value, Sink& sink)
-{
-    if (name == nullptr)
-        return false;
-    if (value == nullptr)
-        value = L"";
-    for (const Entry<Sink>& entry : entries) {
-        if (entry.name[0] == name[0] && std::wcscmp(entry.name, name) == 0) {
-            entry.apply(value, sink);
-            return true;
-        }
-    }
-    return false;
-}
-
-using ButtonEntry = Entry<ButtonAttributeSink>;
-using OptionEntry = Entry<OptionAttributeSink>;
+using ButtonEntry = AttributeEntry<ButtonAttributeSink>;
+using OptionEntry = AttributeEntry<OptionAttributeSink>;
 
 const ButtonEntry kButtonAttributes[] = {
     {L"normalimage", [](const wchar_t* v, ButtonAttributeSink& s) { s.SetNormalImage(v); }},
@@ -71,12 +50,12 @@ const OptionEntry kOptionAttributes[] = {
 
 bool ApplyButtonAttribute(const wchar_t* name, const wchar_t* value, ButtonAttributeSink& sink)
 {
-    return ApplyFrom(kButtonAttributes, name, value, sink);
+    return ApplyAttributeEntry(kButtonAttributes, name, value, sink);
 }
 
 bool ApplyOptionAttribute(const wchar_t* name, const wchar_t* value, OptionAttributeSink& sink)
 {
-    return ApplyFrom(kOptionAttributes, name, value, sink);
+    return ApplyAttributeEntry(kOptionAttributes, name, value, sink);
 }
 
 } // namespace DIDizozodor

@@ -1,6 +1,7 @@
 #include "framework/views/portable/ProgressAttributeTable.h"
 
 #include "framework/render/portable/DecimalText.h"
+#include "framework/views/portable/AttributeEntryTable.h"
 #include "framework/views/portable/ViewAttributeTable.h"
 
 #include <cwchar>
@@ -8,28 +9,6 @@
 namespace DIDizozodor {
 
 namespace {
-
-template <typename Sink>
-struct Entry {
-    const wchar_t* name;
-    void (*apply)(const wchar_t* value, Sink& sink);
-};
-
-template <typename Sink, size_t count>
-bool ApplyFrom(const Entry<Sink> (&entries)[count], const wchar_t* name, const wchar_t* value, Sink& sink)
-{
-    if (name == nullptr)
-        return false;
-    if (value == nullptr)
-        value = L"";
-    for (const Entry<Sink>& entry : entries) {
-        if (entry.name[0] == name[0] && std::wcscmp(entry.name, name) == 0) {
-            entry.apply(value, sink);
-            return true;
-        }
-    }
-    return false;
-}
 
 int32_t ReadInt(const wchar_t* value)
 {
@@ -51,7 +30,7 @@ void ApplyThumbSize(const wchar_t* value, SliderAttributeSink& sink)
     sink.SetThumbSize(size[0], size[1]);
 }
 
-const Entry<ProgressAttributeSink> kProgressAttributes[] = {
+const AttributeEntry<ProgressAttributeSink> kProgressAttributes[] = {
     {L"foreimage", [](const wchar_t* v, ProgressAttributeSink& s) { s.SetBarImage(v); }},
     {L"hor", [](const wchar_t* v, ProgressAttributeSink& s) { s.SetHorizontal(ReadAttributeBool(v)); }},
     {L"orientation",
@@ -62,7 +41,7 @@ const Entry<ProgressAttributeSink> kProgressAttributes[] = {
     {L"range", ApplyRange},
 };
 
-const Entry<SliderAttributeSink> kSliderAttributes[] = {
+const AttributeEntry<SliderAttributeSink> kSliderAttributes[] = {
     {L"thumbimage", [](const wchar_t* v, SliderAttributeSink& s) { s.SetThumbImage(v); }},
     {L"thumbhotimage", [](const wchar_t* v, SliderAttributeSink& s) { s.SetThumbHotImage(v); }},
     {L"thumbpushedimage", [](const wchar_t* v, SliderAttributeSink& s) { s.SetThumbPushedImage(v); }},
@@ -75,12 +54,12 @@ const Entry<SliderAttributeSink> kSliderAttributes[] = {
 
 bool ApplyProgressAttribute(const wchar_t* name, const wchar_t* value, ProgressAttributeSink& sink)
 {
-    return ApplyFrom(kProgressAttributes, name, value, sink);
+    return ApplyAttributeEntry(kProgressAttributes, name, value, sink);
 }
 
 bool ApplySliderAttribute(const wchar_t* name, const wchar_t* value, SliderAttributeSink& sink)
 {
-    return ApplyFrom(kSliderAttributes, name, value, sink);
+    return ApplyAttributeEntry(kSliderAttributes, name, value, sink);
 }
 
 } // namespace DIDizozodor
