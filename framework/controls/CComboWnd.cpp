@@ -9,9 +9,9 @@
 #include "framework/controls/DropDownRowsLayout.h"
 #include "framework/controls/IDropDownOwner.h"
 #include "framework/controls/portable/DropDownPlacement.h"
+#include "framework/render/RectConversion.h"
 #include "framework/views/BaseView.h"
 #include "framework/views/IViewContainer.h"
-#include "framework/views/VerticalLayout.h"
 #include "framework/views/ViewEvent.h"
 #include "framework/views/ViewNames.h"
 
@@ -26,16 +26,6 @@ constexpr int32_t kListFrame = 2 * (CComboWnd::kListInset + 1);
 IViewContainer* RowsOf(BaseView& box)
 {
     return static_cast<IViewContainer*>(box.QueryViewInterface(ViewInterfaceName::kIContainer));
-}
-
-PixelRect ToPixelRect(const RECT& rect)
-{
-    PixelRect pixels;
-    pixels.left = rect.left;
-    pixels.top = rect.top;
-    pixels.right = rect.right;
-    pixels.bottom = rect.bottom;
-    return pixels;
 }
 
 // The work area of the monitor that shows most of the box, so a list on a second monitor
