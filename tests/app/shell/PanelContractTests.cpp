@@ -18,10 +18,13 @@
 #include "support/app/ChildProcess.h"
 #include "support/app/ProcessFigures.h"
 #include "tests/app/shell/PanelTestWindow.h"
+#include "tests/app/shell/ShellIconProbe.h"
 
 using DIDizozodor::KernelHandle;
 
 namespace {
+
+using PanelTest::ShellHoldsIcon;
 
 const wchar_t kMutexName[] = L"C696B3C5-0FD3-4061-82BA-1E46F5D84C14";
 const wchar_t kWindowClass[] = L"616435AD-8D50-406F-883C-CCBE636C5A9D";
@@ -39,17 +42,6 @@ bool WaitForPanel(HWND window, const std::function<bool()>& done)
         ::Sleep(10);
     }
     return true;
-}
-
-// Whether the shell holds an icon of `window` with `id`: it lets only an icon it holds be
-// updated, and an update naming no field changes nothing.
-bool ShellHoldsIcon(HWND window, UINT id)
-{
-    NOTIFYICONDATAW record = {};
-    record.cbSize = sizeof(record);
-    record.hWnd = window;
-    record.uID = id;
-    return ::Shell_NotifyIconW(NIM_MODIFY, &record) != FALSE;
 }
 
 bool IsShown(HWND window)

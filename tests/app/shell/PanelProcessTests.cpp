@@ -22,11 +22,14 @@
 #include "support/app/ProcessFigures.h"
 #include "support/views/RealPointer.h"
 #include "tests/app/shell/PanelTestWindow.h"
+#include "tests/app/shell/ShellIconProbe.h"
 #include "tests/app/views/MeterPixels.h"
 
 using DIDizozodor::KernelHandle;
 
 namespace {
+
+using PanelTest::ShellHoldsIcon;
 
 constexpr DWORD kStartTimeoutMs = 20000;
 
@@ -46,17 +49,6 @@ bool WaitUntilVisible(HWND window)
         ::Sleep(10);
     }
     return true;
-}
-
-// Whether the shell holds an icon of `window` with `id`: it lets only an icon it holds be
-// updated, and an update naming no field changes nothing.
-bool ShellHoldsIcon(HWND window, UINT id)
-{
-    NOTIFYICONDATAW record = {};
-    record.cbSize = sizeof(record);
-    record.hWnd = window;
-    record.uID = id;
-    return ::Shell_NotifyIconW(NIM_MODIFY, &record) != FALSE;
 }
 
 bool IsShownAndActive(HWND window)
